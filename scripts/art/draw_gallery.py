@@ -7,6 +7,7 @@ import sys
 
 sys.dont_write_bytecode = True
 
+import extras
 from picture import DRAWINGS, Picture
 
 PICTURES = pathlib.Path(__file__).resolve().parents[2] / "content" / "pictures"
@@ -15,6 +16,8 @@ THEMES = {
     "flowers": "11 Flowers",
     "mandalas": "12 Mandalas",
     "places": "13 Places",
+    "patterns": "14 Patterns",
+    "treats": "15 Treats",
 }
 
 
@@ -33,6 +36,8 @@ def main(names):
         folder = PICTURES / THEMES[function.__module__]
         folder.mkdir(parents=True, exist_ok=True)
         (folder / f"{name}_color.svg").write_text(picture.svg())
+        for suffix, make in extras.LAYERS.get(name, {}).items():
+            (folder / f"{name}_color_{suffix}").write_bytes(make())
 
 
 if __name__ == "__main__":

@@ -21,8 +21,13 @@ def layers(p, edges, colours):
         p.fill(below(edge), pick(colours, i))
 
 
+def bleed(value):
+    """Moves an edge that lies on the rim of a square sheet off it, so that no half line shows there."""
+    return {0: -10, 1000: 1010}.get(round(value), value)
+
+
 def stripes(p, left, right, count, colours, top=-500, bottom=1100):
-    xs = steps(left, right, count + 1)
+    xs = [bleed(x) for x in steps(left, right, count + 1)]
     for i in range(count):
         p.fill(box(xs[i], top, xs[i + 1], bottom), pick(colours, i))
 
@@ -32,7 +37,7 @@ def checks(p, left, top, columns, rows, width, height, colours):
     for row in range(rows):
         for column in range(columns):
             x, y = left + column * width, top + row * height
-            p.fill(box(x, y, x + width, y + height), pick(colours, row % 2 + column % 2))
+            p.fill(box(*map(bleed, (x, y, x + width, y + height))), pick(colours, row % 2 + column % 2))
 
 
 def scales(p, left, top, right, bottom, size, colours, pointed=False):
@@ -257,3 +262,19 @@ def sector(inner, outer, half_angle):
 def tile_ring(p, count, inner, outer, colours, phase=0):
     for i in p.around(count, phase=phase):
         p.fill(sector(inner, outer, 180 / count), pick(colours, i))
+
+
+def songbird(p, x, y, size, colours, flip=False):
+    """Faces left; the colours are body, breast, wing and trim."""
+    body, breast, wing, trim = colours
+    with p.place(x, y, size / 100, flip=flip), p.figure(9):
+        for foot in (-14, 12):
+            p.line(polygon(f"{foot} 55, {foot - 3} 88, {foot - 17} 92", False), BOLD)
+        for angle, colour in ((50, wing), (86, wing), (68, trim)):
+            p.fill(drop(50, 12, 112, angle, 0.15), colour)
+        p.fill(polygon("-78 -62, -112 -46, -78 -34"), GOLD)
+        with p.inside(blob("-42 -90, 0 -62, 25 -25, 88 -8!, 55 48, -15 66, -72 20, -84 -50"), body):
+            p.fill(scalloped(ellipse(-62, 42, 72, 66), 14, 0.3), breast)
+        banded(p, Ribbon("-8 -2, 30 16, 84 10", 20, 27, 20, 0), (0.16, 0.46), (trim, wing, trim), -0.4, 2)
+        eye(p, -50, -54, 8.5)
+        p.fill(circle(-28, -38, 8), PINK, FINE)
