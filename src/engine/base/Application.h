@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Tessarune {
+
+/// Facts about the running program, and what the game may ask of its main loop.
+struct Application {
+    std::string productName = "Tessarune";
+    std::string identifier = "org.example.tessarune";
+    /// Where progress, records and caches live.
+    std::filesystem::path dataFolder;
+    /// True in the authors' tool.
+    bool isEditor = false;
+
+    int targetFrameRate = 30;
+    bool keepScreenAwake = false;
+    bool isQuitRequested = false;
+
+    void Quit() { isQuitRequested = true; }
+};
+
+Application& GetApplication();
+
+/// The folder above the running program's own, which holds assets/, fonts/ and the packed content/.
+const std::filesystem::path& InstallFolder();
+
+/// A file under assets/.
+std::filesystem::path AssetPath(const std::filesystem::path& relative);
+
+}  // namespace Tessarune

@@ -1,0 +1,51 @@
+#include "engine/base/Log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <mutex>
+
+namespace Tessarune::Log {
+namespace {
+
+struct Output {
+    Output() { logger.set_pattern("%H:%M:%S.%e %^%-7l%$ %v"); }
+
+    std::recursive_mutex mutex;
+    spdlog::logger logger{"tessarune", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
+    std::function<void(Level, std::string_view)> listener;
+};
+
+Output& GetOutput() {
+    static Output output;
+    return output;
+}
+
+spdlog::level::level_enum ToLoggerLevel(Level level) {
+    if (level == Level::Info) return spdlog::level::info;
+    return level == Level::Warning ? spdlog::level::warn : spdlog::level::err;
+}
+
+}  // namespace
+
+void Write(Level level, std::string_view line) {
+    Output& output = GetOutput();
+    const std::scoped_lock lock(output.mutex);
+    output.logger.log(ToLoggerLevel(level), spdlog::string_view_t(line.data(), line.size()));
+    if (output.listener) output.listener(level, line);
+}
+
+void SetPrintedLevel(Level level) {
+    GetOutput().logger.set_level(ToLoggerLevel(level));
+}
+
+void SetListener(std::function<void(Level, std::string_view)> listener) {
+    const std::scoped_lock lock(GetOutput().mutex);
+    GetOutput().listener = std::move(listener);
+}
+
+void Uncaught(std::string_view place, const std::exception& error) {
+    Error("{}{}: {}", kUncaughtPrefix, place, error.what());
+}
+
+}  // namespace Tessarune::Log

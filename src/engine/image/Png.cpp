@@ -1,0 +1,72 @@
+#include "engine/image/Png.h"
+
+#include <spng.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace Tessarune::Png {
+namespace {
+
+using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+constexpr std::size_t kLargestChunks = 8 << 20;
+
+int Append(spng_ctx*, void* output, void* bytes, std::size_t count) {
+    static_cast<std::string*>(output)->append(static_cast<const char*>(bytes), count);
+    return 0;
+}
+
+std::vector<std::uint8_t> WithoutAlpha(const Image& image) {
+    std::vector<std::uint8_t> bytes(image.pixels.size() * 3);
+    auto next = bytes.begin();
+    for (const Color32 pixel : image.pixels) {
+        *next++ = pixel.r;
+        *next++ = pixel.g;
+        *next++ = pixel.b;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<Image> Decode(std::string_view bytes) {
+    const Context context(spng_ctx_new(0), spng_ctx_free);
+    spng_set_image_limits(context.get(), kLargestSide, kLargestSide);
+    spng_set_chunk_limits(context.get(), kLargestChunks, kLargestChunks);
+    spng_ihdr header{};
+    if (spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0) return std::nullopt;
+    if (spng_get_ihdr(context.get(), &header) != 0) return std::nullopt;
+
+    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+    const std::size_t size = image.pixels.size() * sizeof(Color32);
+    if (spng_decode_image(context.get(), image.pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::string Encode(const Image& image, Channels channels) {
+    std::string bytes;
+    const Context context(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    spng_set_png_stream(context.get(), Append, &bytes);
+    spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
+    spng_set_option(context.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
+
+    spng_ihdr header{};
+    header.width = static_cast<std::uint32_t>(image.width);
+    header.height = static_cast<std::uint32_t>(image.height);
+    header.bit_depth = 8;
+    header.color_type = channels == Channels::Rgb ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+    int error = spng_set_ihdr(context.get(), &header);
+
+    const auto encode = [&](const auto& pixels) {
+        const std::size_t size = pixels.size() * sizeof(pixels[0]);
+        return spng_encode_image(context.get(), pixels.data(), size, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    };
+    if (error == 0) error = channels == Channels::Rgb ? encode(WithoutAlpha(image)) : encode(image.pixels);
+    if (error != 0) throw std::runtime_error(std::string("Cannot encode a PNG: ") + spng_strerror(error));
+    return bytes;
+}
+
+}  // namespace Tessarune::Png

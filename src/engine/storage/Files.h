@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Tessarune {
+
+using Path = std::filesystem::path;
+
+/// Names the file and the reason.
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Whole-file reads and writes. Contents are strings, whether text or not. Safe to call from any thread.
+namespace Files {
+
+enum class Access { Everyone, OwnerOnly };
+
+/// The one way to write a file. Afterwards the file is the new one, whole and on the disk; after a failure or a crash
+/// it is the old one, whole. Creates missing folders. Throws FileError.
+void Write(const Path& path, std::string_view contents, Access access = Access::Everyone);
+
+/// Throws FileError.
+std::string Read(const Path& path);
+
+/// Nothing when the file is missing or unreadable.
+std::optional<std::string> TryRead(const Path& path);
+
+/// True for a file, false for a folder or nothing.
+bool Exists(const Path& path);
+
+/// Copies a file that cannot be used to a free name beside it ("x.damaged", "x.damaged-2", ...) so that the next
+/// write does not destroy it. A copy with the same contents is not made twice. A failure is logged.
+void KeepDamagedCopy(const Path& path);
+
+/// The one check for a name from outside that is about to become a piece of a path: not empty, ".", "..", overlong,
+/// or holding a separator or NUL.
+bool IsSafeName(std::string_view name);
+
+/// Returns the name if it is safe, and throws FileError otherwise.
+std::string_view SafeName(std::string_view name);
+
+enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
+
+/// For tests: a write fails as on a full disk at any step for which the hook returns true. Empty removes it.
+void SetFaultHook(std::function<bool(const Path&, WriteStep)> hook);
+
+}  // namespace Files
+}  // namespace Tessarune

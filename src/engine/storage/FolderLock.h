@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/storage/FileDescriptor.h"
+#include "engine/storage/Files.h"
+
+namespace Tessarune {
+
+/// Keeps a second program out of a folder for as long as it lives. The system lets go of it after a crash.
+class FolderLock {
+public:
+    /// Creates the folder if it is missing. Throws FileError when it is unusable or someone else holds it.
+    explicit FolderLock(const Path& folder);
+
+private:
+    FileDescriptor _folder;
+};
+
+}  // namespace Tessarune

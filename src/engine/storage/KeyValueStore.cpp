@@ -1,0 +1,49 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/storage/Json.h"
+
+namespace Tessarune {
+
+KeyValueStore::KeyValueStore(Path file) : _file(std::move(file)) {
+    if (!Files::Exists(_file)) return;
+    const Json stored = Json::parse(Files::TryRead(_file).value_or(""), nullptr, false);
+    if (!stored.is_object()) {
+        Files::KeepDamagedCopy(_file);
+        return;
+    }
+    for (const auto& [key, value] : stored.items()) {
+        if (value.is_number_integer()) _values[key] = value.get<int>();
+        if (value.is_number_float()) _values[key] = value.get<float>();
+        if (value.is_string()) _values[key] = value.get<std::string>();
+    }
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) Save();
+}
+
+void KeyValueStore::Set(std::string_view key, Value value) {
+    const auto found = _values.find(key);
+    if (found != _values.end() && found->second == value && !_hasUnsavedChanges) return;
+    _values[std::string(key)] = std::move(value);
+    Save();
+}
+
+void KeyValueStore::Save() {
+    Json stored = Json::object();
+    for (const auto& entry : _values) {
+        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    }
+    try {
+        Files::Write(_file, stored.dump(2, ' ', false, Json::error_handler_t::replace));
+        _hasUnsavedChanges = false;
+    } catch (const FileError& error) {
+        _hasUnsavedChanges = true;
+        Log::Error("{}", error.what());
+    }
+}
+
+}  // namespace Tessarune

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/FolderLock.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Settings.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace Tessarune {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Storage, AWriteThatFailsAtAnyStepIsReportedAndLeavesAWholeFile) {
+    using Step = Files::WriteStep;
+    const TempFolder folder;
+    for (const Step failing : {Step::Create, Step::Write, Step::Sync, Step::Rename, Step::SyncFolder}) {
+        Files::Write(folder / "file", "old");
+        Files::SetFaultHook([failing](const Path&, Step step) { return step == failing; });
+        EXPECT_THROW(Files::Write(folder / "file", "new"), FileError);
+        Files::SetFaultHook({});
+
+        EXPECT_EQ(Files::Read(folder / "file"), failing == Step::SyncFolder ? "new" : "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
+    EXPECT_THROW(Files::Write(folder / "file/below-a-file", "new"), FileError);
+}
+
+TEST(Storage, NamesThatCouldLeaveAFolderAreRefused) {
+    for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
+                                    std::string("a\\b"), std::string("a\0b", 3), std::string(300, 'a')}) {
+        EXPECT_FALSE(Files::IsSafeName(name)) << name;
+    }
+    EXPECT_TRUE(Files::IsSafeName("..fox_color.png"));
+}
+
+TEST(Storage, TheStoreSurvivesARestartAndADamagedFile) {
+    const TempFolder folder;
+    const LogCapture log;
+    const Path file = folder / "store.json";
+    {
+        KeyValueStore store(file);
+        store.SetInt("count", 2147483645);
+        store.SetFloat("height", 50);
+        store.SetString("name", "Зоя");
+    }
+    const KeyValueStore restarted(file);
+    EXPECT_EQ(restarted.GetInt("count"), 2147483645);
+    EXPECT_EQ(restarted.GetFloat("height"), 50);
+    EXPECT_EQ(restarted.GetString("name"), "Зоя");
+    EXPECT_EQ(restarted.GetInt("name", -1), -1);
+
+    Files::Write(file, "{\"count\": 1");
+    KeyValueStore damaged(file);
+    EXPECT_FALSE(damaged.HasKey("count"));
+    damaged.SetInt("count", 5);
+    EXPECT_EQ(Files::Read(folder / "store.json.damaged"), "{\"count\": 1");
+}
+
+TEST(Storage, ABadConfigurationIsRefusedWithItsNameAndTheReason) {
+    const TempFolder folder;
+    Settings settings;
+    settings.MergeText(R"({"sample": {"limit": 2}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "parse error"}, {"[]", "not a JSON object"}, {R"({"sample": {"limit": "two"}})", "sample.limit"}};
+    for (const auto& [text, reason] : cases) {
+        Files::Write(folder / "mine.json", text);
+        EXPECT_THAT([&] { settings.MergeFile(folder / "mine.json"); },
+                    ThrowsMessage<FileError>(testing::AllOf(HasSubstr("mine.json"), HasSubstr(reason))));
+    }
+}
+
+TEST(Storage, AFolderIsHeldByOneAtATime) {
+    const TempFolder folder;
+    {
+        const FolderLock first(folder / "data");
+        EXPECT_THAT([&] { const FolderLock second(folder / "data"); }, ThrowsMessage<FileError>(HasSubstr("in use")));
+    }
+    EXPECT_NO_THROW(FolderLock(folder / "data"));
+}
+
+}  // namespace
+}  // namespace Tessarune
