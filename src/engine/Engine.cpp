@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/ResetWithEngine.h"
 #include "engine/base/Workers.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Stage.h"
@@ -60,6 +61,7 @@ Engine::Engine(EngineOptions options, Clock& clock)
 
 Engine::~Engine() {
     _services->stage.Clear();
+    ResetWithEngine::RunAll();
 }
 
 void Engine::RunFrame() {
