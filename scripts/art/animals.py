@@ -6,12 +6,12 @@ from motifs import *
 @drawing()
 def fox(p):
     p.background(OCEAN)
-    discs(p, 450, 400, (560, 450), (TEAL, AQUA))
+    discs(p, 450, 400, (590, 485), (TEAL, AQUA))
     with p.place(450, 400):
-        petal_ring(p, 22, 320, 385, "round", [(GOLD, BUTTER)])
-    p.fill(circle(450, 400, 330), CREAM)
+        petal_ring(p, 22, 350, 425, "round", [(GOLD, BUTTER)], 0.5)
+    p.fill(circle(450, 400, 358), CREAM)
     layers(p, ["-20 760, 200 715, 600 780, 1020 730"], [PINE])
-    sprig(p, "130 860, 85 700, 95 540", 4, 78, (LIME, GREEN))
+    sprig(p, "125 860, 80 720, 72 590", 3, 82, (LIME, GREEN), first=0.35)
     layers(p, ["-20 880, 300 835, 700 850, 1020 870"], [GREEN])
     with p.figure():
         tail = Ribbon("540 850, 730 810, 835 620, 830 470, 880 330", 35, 78, 112, 92, 0)
@@ -19,31 +19,33 @@ def fox(p):
     with p.place(450, 0), p.figure():
         for _ in p.both_sides():
             with p.inside(blob("60 690, 165 700, 212 800, 170 890, 60 880"), ORANGE):
-                flower(p, 128, 800, 68, GOLD, RUST, 8)
+                flower(p, 118, 790, 72, GOLD, RUST, 8, 0.42)
             p.fill(blob("90 905!, 110 862, 190 858, 222 905!"), COCOA)
-        p.fill(symmetric("0 430, 100 470, 138 620, 120 780, 70 890!"), RUST)
+        p.fill(box(-60, 600, 60, 890), RUST)
         for _ in p.both_sides():
-            with p.inside(blob("8 660!, 132 590!, 120 720, 92 850, 100 900, 56 922, 14 900, 14 820"), ORANGE):
+            with p.inside(blob("0 440!, 95 450!, 140 590, 122 730, 96 850, 102 900, 58 922, 16 900, 20 820, 0 700!"),
+                          ORANGE):
                 p.fill(below(zigzag(790, 12, 44, -10, 150)), GOLD)
                 p.fill(below(zigzag(825, 12, 44, -10, 150)), COCOA)
             p.line(curve("42 920, 41 908, 43 896"))
             p.line(curve("70 920, 71 908, 69 896"))
-        with p.inside(symmetric("0 440!, 105 460!, 122 560, 75 670, 0 745!"), WHITE):
-            scales(p, -130, 490, 130, 720, 66, (WHITE, CREAM), True)
+        with p.inside(symmetric("0 440!, 85 450!, 108 560, 68 670, 0 745!"), WHITE):
+            scales(p, -130, 462, 130, 720, 66, (WHITE, CREAM), True)
         for _ in p.both_sides():
             p.fill(blob("40 235!, 105 130, 200 70!, 220 190, 175 320!"), RUST)
             p.fill(blob("85 255!, 122 170, 180 122!, 188 200, 160 295!"), CREAM)
             p.fill(lens(122, 285, 115, 20, 0.17), CORAL)
-        with p.inside(symmetric("0 205, 100 224, 172 295, 242 372!, 208 384!, 222 416!, 125 462, 48 508, 0 524"), ORANGE, BOLD):
+        with p.inside(symmetric("0 205, 100 224, 172 295, 242 372!, 208 384!, 222 416!, 125 462, 48 508, 0 524"),
+                      ORANGE, BOLD):
             for _ in p.both_sides():
-                p.fill(blob("16 500!, 38 400, 105 335, 190 345, 260 390!, 250 540!, 16 540!"), WHITE)
+                p.fill(blob("0 500!, 16 480!, 38 400, 105 335, 185 340, 250 378!, 250 540!, 0 540!"), WHITE)
                 p.fill(ellipse(140, 418, 26, 16, -15), CORAL, FINE)
                 eye(p, 92, 390, 21)
                 p.line(curve("108 380, 120 376, 128 366"))
                 p.fill(drop(14, 322, 72, 42, 0.24), GOLD)
             p.fill(drop(0, 320, 92, 0, 0.24), CREAM)
             p.fill(circle(0, 346, 11), GOLD)
-        p.ink(symmetric("0 474, 28 484, 18 510, 0 522"))
+        p.ink(symmetric("0 474, 30 486, 22 514, 0 526"))
     with p.figure(7):
         toadstool(p, 120, 950, 125, RUST, -6)
         toadstool(p, 860, 965, 105, RUST, 8)
@@ -53,6 +55,7 @@ def fox(p):
 
 @drawing()
 def owl(p):
+    p.use_instead({GOLD: AMBER})
     p.background(INDIGO)
     rays(p, 500, 440, 20, (INDIGO, PLUM))
     p.fill(scalloped(circle(500, 440, 385), 30), LILAC)
@@ -63,7 +66,8 @@ def owl(p):
                 for _ in p.both_sides() if angle else (0,):
                     p.fill(drop(0, 720, 250, 180 - angle, 0.17), colour)
     with p.figure():
-        for x, y, angle in ((130, 820, -35), (200, 835, 215), (80, 830, 185), (790, 815, 150), (860, 790, 110), (840, 790, 15)):
+        for x, y, angle in ((130, 810, -35), (200, 850, 150), (110, 845, 205), (790, 815, 150), (850, 790, 118),
+                            (840, 790, 15)):
             leaf(p, x, y, 145, angle, (GREEN, LIME), 0.25, veins=2)
         banded(p, Ribbon("-30 800, 220 835, 560 822, 860 790", 36, 32, 28, 16), (), (BROWN,))
     with p.place(500, 0), p.figure():
@@ -88,6 +92,7 @@ def owl(p):
 
 @drawing()
 def whale(p):
+    p.use_instead({SAND: BUTTER})
     p.background(CREAM)
     discs(p, 830, 130, (420, 300, 185), (BUTTER, PEACH, BUTTER))
     sun(p, 830, 130, 110)
@@ -104,19 +109,22 @@ def whale(p):
             p.fill(Ribbon("0 20, 25 -115, 92 -165", 3, 12, 29).outline(), WHITE)
         p.fill(drop(0, 20, 270, 0, 0.13), SKY)
     with p.figure():
-        with p.place(815, 440, angle=6):
-            for _ in p.both_sides():
-                leaf(p, -8, 22, 185, 52, (BLUE, SKY), 0.29, -0.08, 2)
-        body = blob("75 590, 150 410, 330 348, 540 430, 680 545, 765 520, 795 425!, 840 430!, 835 590, 690 755, 400 818, 150 750")
+        body = blob("75 590, 150 410, 330 348, 540 430, 680 545, 765 520, 795 425!, 840 430!, 835 590, "
+                    "690 755, 400 818, 150 750")
         with p.inside(body, BLUE):
             with p.place(500, 560, angle=-90):
                 scales(p, -260, -60, 260, 180, 74, (BLUE, SKY, INDIGO, SKY))
             p.fill(scalloped(ellipse(190, 560, 265, 300), 26), GOLD)
             p.fill(ellipse(190, 560, 240, 285), BLUE)
             layers(p, ["50 610, 200 648, 420 665, 680 670, 860 540"] +
-                   [f"50 {610 + d}, 220 {652 + d}, 430 {668 + d}, 690 {668 + d * 0.7}, 880 {540 + d}" for d in (38, 76, 114)],
+                   [f"50 {610 + d}, 220 {652 + d}, 430 {668 + d}, 690 {668 + d * 0.7}, 880 {540 + d}" for d in (38, 76,
+                                                                                                                114)],
                    (WHITE, ICE))
-        p.line(curve("80 618, 200 648, 300 640, 335 612"), BOLD)
+        with p.place(818, 445, angle=6):
+            for _ in p.both_sides():
+                leaf(p, 0, 14, 185, 56, (BLUE, SKY), 0.27, -0.08, 2)
+            p.fill(circle(0, 0, 27), GOLD)
+        p.line(curve("215 649, 295 641, 335 612"), BOLD)
         eye(p, 262, 560, 23)
         p.fill(ellipse(335, 572, 30, 19), CORAL, FINE)
         beads(p, curve("150 490, 220 425, 320 405"), 4, 15, SKY)
@@ -142,7 +150,8 @@ def cat(p):
         p.fill(scalloped(ellipse(480, 868, 315, 82), 26), GOLD)
         p.fill(ellipse(480, 856, 300, 70), ROSE)
     with p.figure():
-        banded(p, Ribbon("600 820, 735 760, 745 620, 748 530, 795 490", 34, 36, 40, 42), steps(0.2, 0.86, 7), (AMBER, ORANGE) * 3 + (AMBER, CREAM))
+        banded(p, Ribbon("600 820, 735 760, 745 620, 748 530, 795 490", 34, 36, 40, 42), steps(0.2, 0.86, 7),
+               (AMBER, ORANGE) * 3 + (AMBER, CREAM))
     with p.place(470, 0), p.figure():
         with p.inside(symmetric("0 450, 110 500, 172 660, 200 790, 140 870, 0 875"), AMBER):
             for _ in p.both_sides():
@@ -186,12 +195,14 @@ def cat(p):
 def butterfly(p):
     p.background(MINT)
     with p.place(500, 500):
-        petal_ring(p, 16, 440, 720, "pointed", [AQUA, ICE])
+        petal_ring(p, 28, 470, 660, "round", [AQUA], 0.5)
+        petal_ring(p, 28, 450, 560, "round", [ICE])
         bead_ring(p, 40, 425, 475, TEAL, WHITE)
     p.fill(circle(500, 500, 425), CREAM)
     with p.figure():
         for _ in p.both_sides(500):
-            with p.inside(blob("10 500!, 200 510, 345 610, 335 750, 270 815, 262 900, 215 890, 190 820, 80 730"), PLUM, BOLD):
+            with p.inside(blob("10 500!, 200 510, 345 610, 335 750, 270 815, 262 900, 215 890, 190 820, 80 730"), PLUM,
+                          BOLD):
                 p.fill(scalloped(circle(20, 510, 290), 20), LILAC)
                 for angle, length, colour in ((152, 245, ROSE), (110, 275, ROSE), (131, 290, CORAL)):
                     p.fill(drop(15, 515, length, angle, 0.145), colour)
@@ -258,15 +269,19 @@ def turtle(p):
 
 @drawing()
 def peacock(p):
+    p.use_instead({AMBER: GOLD})
     p.background(BLUSH)
     rays(p, 500, 590, 24, (BLUSH, CREAM))
     layers(p, ["-20 800, 500 770, 1020 800", "-20 930, 500 880, 1020 930"], (LIME, GREEN))
     with p.place(500, 570), p.figure():
-        for count, length, spread, size, colours in ((13, 490, 108, 1, (PINE, GREEN)), (10, 365, 103, 0.88, (OCEAN, TEAL)), (9, 250, 104, 0.66, (PLUM, VIOLET))):
+        for count, length, spread, size, colours in ((13, 490, 108, 1, (PINE, GREEN)),
+                                                     (10, 365, 103, 0.88, (OCEAN, TEAL)),
+                                                     (9, 250, 104, 0.66, (PLUM, VIOLET))):
             p.fill(sector(1, length * 0.62, spread), colours[0])
             for angle in sorted(steps(-spread, spread, count), key=abs, reverse=True):
                 with p.place(0, 0, angle=angle):
-                    p.fill(symmetric(f"0 0!, {46 * size} {-length * 0.55}, {66 * size} {-length + 85 * size}, 0 {-length}!"), colours[0])
+                    p.fill(symmetric(f"0 0!, {46 * size} {-length * 0.55}, "
+                                     f"{66 * size} {-length + 85 * size}, 0 {-length}!"), colours[0])
                     with p.place(0, -length + 78 * size, size):
                         p.fill(symmetric("0 -52!, 40 0, 0 44"), GOLD)
                         p.fill(circle(0, 6, 25), AQUA, FINE)
@@ -280,7 +295,8 @@ def peacock(p):
         for angle in (-24, 36, 6):
             p.fill(drop(0, 400, 98, angle, 0.18), ROSE)
         p.fill(blob("-52 418!, -88 428, -116 452!, -52 456!"), AMBER)
-        with p.inside(blob("-8 378, 50 415, 50 490, 46 570, 92 660, 106 760, 0 850, -106 760, -88 650, -28 555, -20 492, -62 450, -56 402"), BLUE, BOLD):
+        with p.inside(blob("-8 378, 50 415, 50 490, 46 570, 92 660, 106 760, 0 850, -106 760, -88 650, -28 555, "
+                           "-20 492, -62 450, -56 402"), BLUE, BOLD):
             scales(p, -110, 650, 110, 850, 52, (SKY, BLUE, AQUA))
             p.fill(above(frill(curve("-90 600, 0 630, 90 600"), 5, -0.4)), GOLD)
             p.fill(above("-90 562, 0 596, 90 562"), BLUE)
@@ -305,10 +321,11 @@ def elephant(p):
     with p.place(500, 0), p.figure():
         for _ in p.both_sides():
             p.fill(blob("90 600!, 205 660, 245 800, 240 900!, 110 900!"), VIOLET)
-        p.fill(symmetric("0 500!, 170 520!, 190 700, 0 840"), VIOLET)
+        p.fill(symmetric("0 500!, 150 520!, 160 700, 0 880"), VIOLET)
         for _ in p.both_sides():
-            with p.inside(blob("30 600!, 185 560!, 180 760, 188 930!, 110 945, 32 930!"), LILAC):
-                layers(p, [frill(segment(20, 800, 200, 800), 4, 0.45), "20 815, 110 826, 200 815", "20 850, 110 861, 200 850"], (ROSE, GOLD, LILAC))
+            with p.inside(blob("30 520!, 175 470!, 184 760, 188 930!, 110 945, 32 930!"), LILAC):
+                layers(p, [frill(segment(20, 800, 200, 800), 4, 0.45), "20 815, 110 826, 200 815",
+                           "20 850, 110 861, 200 850"], (ROSE, GOLD, LILAC))
                 for x in (62, 110, 158):
                     p.fill(circle(x, 938, 24), WHITE)
         for _ in p.both_sides():
@@ -327,14 +344,15 @@ def elephant(p):
             p.line(curve("115 400, 127 396, 134 386"))
             p.fill(ellipse(128, 465, 26, 18), PINK, FINE)
             p.fill(blob("60 520!, 108 510!, 125 590, 170 640!, 90 610"), WHITE, BOLD)
-        trunk = Ribbon("0 470, 0 620, 20 735, 100 780, 175 735", 62, 54, 43, 33, 27)
-        with p.inside(trunk.outline(), LILAC, 0):
-            for i, t in enumerate(steps(0.14, 0.86, 7)):
+        trunk = Ribbon("0 490, 0 620, 20 735, 100 780, 175 735", 62, 54, 43, 33, 27)
+        left, right = ([(trunk.point(t, side), t in (0, 1)) for t in steps(0, 1, 15)] for side in (-1, 1))
+        with p.inside(spline(left + right[::-1] + [(510j, False)], True), LILAC, BOLD - 1):
+            for i, t in enumerate(steps(0.1, 0.86, 7)):
                 p.fill(trunk.beyond(t, -0.16), pick((MIST, LILAC, AQUA, LILAC), i))
-        for side in (-1, 1):
-            p.line(trunk.rail(side), BOLD)
-        p.line(through([trunk.point(1, -1), trunk.track.at(1)[0] + trunk.track.at(1)[1] * 30, trunk.point(1, 1)]), BOLD)
-        p.fill(drop(0, 385, 85, 180, 0.26), ROSE)
+        p.fill(ellipse(*trunk.spot(1), 30, 16, trunk.heading(1)), PINK, BOLD)
+        for _ in p.both_sides():
+            p.line(curve("62 490, 60 465, 52 442"), BOLD - 1)
+        p.fill(drop(0, 385, 75, 180, 0.28), ROSE)
     for _ in p.both_sides(500):
         for angle, colour in ((-68, ROSE), (68, ROSE), (-34, PINK), (34, PINK), (0, BLUSH)):
             p.fill(lens(375, 955, 115, angle, 0.22), colour)
@@ -342,6 +360,7 @@ def elephant(p):
 
 @drawing()
 def snail(p):
+    p.use_instead({MINT: LIME})
     p.background(ICE)
     discs(p, 420, 560, (700, 610, 520, 430), (SKY, MINT, BUTTER, CREAM))
     layers(p, ["-20 760, 250 720, 700 780, 1020 720"], [GREEN])
@@ -363,9 +382,11 @@ def snail(p):
                 continue
             end -= 22.5 * (i >= 28)
             middle = (start + end) / 2
-            for low, high, colour in ((0, 1, pick((ROSE, GOLD, TEAL, VIOLET), i if i < 28 else i // 2)), (0, 0.3, WHITE))[:2 if i < 28 else 1]:
+            for low, high, colour in ((0, 1, pick((ROSE, GOLD, TEAL, VIOLET), i if i < 28 else i // 2)),
+                                      (0, 0.3, WHITE))[:2 if i < 28 else 1]:
                 p.fill(spline([(whorl(start, high), True), (whorl(middle, high), False), (whorl(end, high), True),
-                               (whorl(end, low), True), (whorl(middle, low), False), (whorl(start, low), True)], True), colour)
+                               (whorl(end, low), True), (whorl(middle, low), False), (whorl(start, low), True)], True),
+                       colour)
             if i < 24:
                 z, size = whorl(middle, 0.68), abs(whorl(middle, 1) - whorl(middle, 0)) * 0.22
                 if i < 16 and i % 2:
@@ -378,7 +399,8 @@ def snail(p):
         for spine, x, y in (("745 430, 730 350, 695 290", 692, 282), ("800 430, 820 350, 858 298", 862, 292)):
             stem(p, spine, 10, PEACH)
             p.fill(circle(x, y, 25), CORAL)
-        with p.inside(blob("85 835!, 240 750, 560 720, 660 620, 668 490, 770 405, 875 490, 858 660, 770 810, 560 858, 300 850"), PEACH):
+        with p.inside(blob("85 835!, 240 750, 560 720, 660 620, 668 490, 770 405, 875 490, 858 660, "
+                           "770 810, 560 858, 300 850"), PEACH):
             p.fill(below(frill(curve("60 825, 400 825, 700 795, 900 620"), 15, 0.3)), CORAL)
         for x in (732, 818):
             eye(p, x, 505, 18)
@@ -392,7 +414,7 @@ def bunny(p):
     rays(p, 500, 620, 18, (MINT, AQUA))
     p.fill(scalloped(circle(500, 480, 390), 22), PINK)
     p.fill(circle(500, 480, 365), BUTTER)
-    layers(p, ["-20 770, 200 740, 600 800, 1020 745", "-20 900, 500 865, 1020 905"], (LIME, GREEN))
+    layers(p, ["-20 745, 200 725, 800 725, 1020 745", "-20 900, 500 865, 1020 905"], (LIME, GREEN))
     for side in p.both_sides(500):
         for x, y, colour in ((415, 640, ROSE), (320, 730, LILAC)):
             stem(p, f"{x} {y}, {x - 6} {y + 100}, {x - 25} 930", 6, PINE)
@@ -417,7 +439,7 @@ def bunny(p):
             for angle in (-48, 48, 0):
                 p.fill(drop(0, -30, 70, angle, 0.25), GREEN)
         for _ in p.both_sides():
-            p.fill(Ribbon("112 660, 100 720, 58 745", 30, 30, 28).outline(), WHITE)
+            p.fill(Ribbon("122 690, 95 728, 56 745", 32, 30, 28).outline(), WHITE)
         p.fill(symmetric("0 305, 125 350, 190 500, 125 608, 0 632"), WHITE, BOLD)
         for _ in p.both_sides():
             eye(p, 78, 482, 23)

@@ -52,8 +52,8 @@ def sparkles():
     count = 19
     for i in range(count):
         angle = math.pi * (i + 0.5) / count
-        distance, reach = chance.uniform(380, 530), chance.randint(18, 36)
-        left, top = round(size / 2 + 0.9 * distance * math.cos(angle)), round(640 - 1.08 * distance * math.sin(angle))
+        distance, reach = chance.uniform(440, 540), chance.randint(18, 36)
+        left, top = round(size / 2 + 0.9 * distance * math.cos(angle)), round(640 - 1.1 * distance * math.sin(angle))
         for y in range(-reach, reach + 1):
             for x in range(-reach, reach + 1):
                 u, v = abs(x) / reach, abs(y) / reach

@@ -7,23 +7,25 @@ from motifs import *
 def tulip(p):
     p.line_width = BOLD
     p.background(SKY)
-    rays(p, 500, 340, 8, (SKY, ICE))
+    discs(p, 500, 340, (545, 395), (ICE, CREAM))
     p.fill(scalloped(circle(500, 340, 275), 16, 0.3), BUTTER)
-    layers(p, ["-20 770, 250 720, 750 720, 1020 770"], [LIME])
+    layers(p, ["-20 730, 250 700, 750 700, 1020 730"], [LIME])
     with p.place(500, 0), p.figure(13):
-        stem(p, "0 520, 0 925", 17, GREEN)
         for _ in p.both_sides():
-            blade = Ribbon("8 925, 125 790, 235 690, 365 620", 0, 52, 66, 42, 0)
+            blade = Ribbon("6 925, 125 790, 235 680, 345 600", 0, 52, 66, 42, 0)
             p.fill(blade.outline(), PINE)
             p.fill(blade.outline(0, 1), MINT)
+        stem(p, "0 520, 0 1020", 17, GREEN)
         p.fill(symmetric("0 115!, 85 195, 105 340, 0 520!"), BERRY)
         for _ in p.both_sides():
             p.fill(blob("0 560!, 135 515, 190 370, 182 255, 195 165!, 80 235, 0 400!"), RED)
         p.fill(symmetric("0 225!, 85 320, 105 460, 0 565"), ROSE)
         p.fill(symmetric("0 335!, 44 405, 48 470, 0 515"), PINK)
+    cloud(p, 112, 440, 88)
+    cloud(p, 878, 185, 92, flip=True)
     for x, y in ((170, 880), (830, 880)):
         with p.figure(11):
-            flower(p, x, y, 78, WHITE, GOLD, 5, 0.34)
+            flower(p, x, y, 88, WHITE, GOLD, 6, 0.34)
 
 
 def bee(p, x, y, size, angle=0, flip=False):
@@ -80,14 +82,16 @@ def lily_pad(p, x, y, radius, colours, notch):
 
     with p.figure(8):
         for i in range(7):
-            wedge = spline([(0j, True), (polar(radius, -24), True), (polar(radius * 1.03, 0), False), (polar(radius, 24), True)], True)
+            wedge = spline([(0j, True), (polar(radius, -24), True), (polar(radius * 1.03, 0), False),
+                            (polar(radius, 24), True)], True)
             p.fill(wedge.at(0, 0, 1, notch + 36 + 48 * i).mapped(flat), pick(colours, i))
 
 
 @drawing()
 def lotus(p):
+    p.use_instead({CREAM: WHITE})
     p.background(LILAC)
-    discs(p, 500, 520, (620, 520), (MIST, BLUSH))
+    discs(p, 500, 520, (640, 550), (MIST, BLUSH))
     with p.place(500, 520):
         petal_ring(p, 24, 380, 470, "onion", [GOLD, CREAM])
     p.fill(circle(500, 520, 385), BUTTER)
@@ -95,6 +99,7 @@ def lotus(p):
         for i, radius in enumerate((760, 640, 520)):
             p.fill(ellipse(500, 730, radius, radius * 0.36), pick((TEAL, AQUA), i))
     for side in p.both_sides(500):
+        p.fill(ellipse(420, 702, 44, 17), AQUA)
         with p.figure(8):
             top = 330 - 70 * side
             stem(p, f"420 700, 432 520, 420 {top}", 8, PINE)
@@ -106,7 +111,8 @@ def lotus(p):
     lily_pad(p, 875, 915, 135, (PINE, GREEN), 250)
     petal = symmetric("0 0!, .19 -.25, .24 -.55, .1 -.86, 0 -1!")
     with p.place(500, 735), p.figure():
-        for length, angles, colours in ((500, (36, 0), (BERRY, ROSE)), (410, (80, 56), (ROSE, PINK)), (400, (21,), (ROSE, PINK)),
+        for length, angles, colours in ((500, (36, 0), (BERRY, ROSE)), (410, (80, 56), (ROSE, PINK)),
+                                        (400, (21,), (ROSE, PINK)),
                                         (310, (98, 66, 36), (PINK, BLUSH)), (330, (0,), (PINK, WHITE))):
             for angle in angles:
                 for _ in p.both_sides() if angle else (0,):
@@ -122,7 +128,8 @@ def bouquet(p):
     p.background(CREAM)
     for row in range(9):
         for column in range(7 - row % 2):
-            p.fill(polygon("0 -110, 83.33 0, 0 110, -83.33 0").at((column + row % 2 / 2) * 166.67, row * 110), pick((CREAM, BUTTER), row), FINE)
+            p.fill(polygon("0 -110, 83.33 0, 0 110, -83.33 0").at((column + row % 2 / 2) * 166.67, row * 110),
+                   pick((CREAM, BUTTER), row), FINE)
     p.fill(circle(500, 420, 400), WHITE, BOLD)
     stripes(p, 0, 1000, 11, (AQUA, MINT), 845)
     p.fill(ellipse(500, 922, 215, 46), LILAC)
@@ -140,7 +147,8 @@ def bouquet(p):
         sprig(p, "200 500, 330 520, 410 610", 3, 66, (AQUA, MINT), True, 0.45)
     with p.figure():
         p.fill(ellipse(500, 420, 230, 190), PINE)
-        for angle, length in ((-122, 200), (122, 200), (-82, 215), (82, 215), (-50, 220), (50, 220), (-14, 190), (14, 190), (-152, 120), (152, 120)):
+        for angle, length in ((-122, 200), (122, 200), (-82, 215), (82, 215), (-50, 220), (50, 220), (-14, 190),
+                              (14, 190), (-152, 120), (152, 120)):
             z = complex(500, 420) + polar(170, angle)
             leaf(p, z.real, z.imag, length, angle, (GREEN, LIME), 0.22, 0.05, 2)
         flower(p, 505, 228, 98, GOLD, CORAL, 12, 0.32)
@@ -156,7 +164,8 @@ def bouquet(p):
 def plant_pot(p, x, base, half, height, colour, rim):
     """Paints the rim, and returns the body for the caller to decorate."""
     p.fill(box(x - half - 12, base - height - 36, x + half + 12, base - height, 12), rim)
-    return p.inside(polygon(f"{x - half} {base - height}, {x + half} {base - height}, {x + half * 0.74} {base}, {x - half * 0.74} {base}"), colour)
+    return p.inside(polygon(f"{x - half} {base - height}, {x + half} {base - height}, {x + half * 0.74} {base}, "
+                            f"{x - half * 0.74} {base}"), colour)
 
 
 def ribbed(p, spine, widths, colours):
@@ -167,6 +176,7 @@ def ribbed(p, spine, widths, colours):
 
 @drawing()
 def cactus(p):
+    p.use_instead({SAND: PEACH, MINT: LIME})
     p.background(BLUSH)
     for i, half in enumerate((560, 480, 400, 320)):
         p.fill(arch(500, 500 - half - 20, 900, half), (PINK, PEACH, BUTTER, CREAM)[i])
@@ -175,7 +185,7 @@ def cactus(p):
         ribbed(p, "480 520, 385 490, 358 400, 358 335", (36, 40), (GREEN, LIME))
         ribbed(p, "520 450, 618 420, 645 330, 645 280", (36, 40), (GREEN, LIME))
         for half, colour in ((1, PINE), (0.68, GREEN), (0.26, LIME)):
-            p.fill(symmetric(f"0 165, {62 * half} 210, {80 * half} 380, {68 * half} 680!").at(500, 0), colour)
+            p.fill(symmetric("0 165, 62 210, 80 380, 68 680!").narrowed(half).at(500, 0), colour)
         flower(p, 520, 160, 62, ROSE, GOLD, 8, pointed=True)
         flower(p, 660, 245, 40, CORAL, BUTTER, 5)
         with plant_pot(p, 500, 895, 135, 215, CORAL, CREAM):
@@ -202,6 +212,7 @@ def cactus(p):
 
 @drawing()
 def wreath(p):
+    p.use_instead({RED: ROSE, BLUSH: WHITE})
     p.background(MIST)
     rays(p, 500, 500, 24, (MIST, LILAC))
     p.fill(circle(500, 500, 340), CREAM)
@@ -217,7 +228,8 @@ def wreath(p):
             for x, y in ((-34, -432), (0, -462), (2, -418)):
                 p.fill(circle(0, 0, 19).at(x, y).at(0, 0, 1, 26), RED)
         for i in p.around(6, phase=0.5):
-            flower(p, 0, -352, 82, pick((WHITE, GOLD), i), pick((GOLD, CORAL), i), pick((10, 6), i), inner=(None, BUTTER)[i % 2])
+            flower(p, 0, -352, 82, pick((WHITE, GOLD), i), pick((GOLD, CORAL), i), pick((10, 6), i),
+                   inner=(None, BUTTER)[i % 2])
         for i in p.around(6):
             rose(p, 0, -355, 108, ((ROSE, PINK, BLUSH, ROSE), (CORAL, PEACH, CREAM, CORAL))[i % 2], 25 * i)
     songbird(p, 478, 505, 150, (SKY, WHITE, BLUE, BUTTER))
@@ -240,12 +252,11 @@ def poppies(p):
             leaf(p, x, 1000, length, angle, (PINE, MINT), 0.13, angle / 600, 4)
     for x, y, radius, angle in ((245, 255, 205, 10), (555, 490, 170, 50), (180, 635, 140, -20)):
         with p.place(x, y, radius, angle), p.figure():
-            petal = symmetric("0 -.93, .2 -.99, .42 -.86, .66 -.76, .68 -.42, 0 0!")
-            for tilt, size, colours in ((45, 1, (BERRY, RED)), (225, 1, (BERRY, RED)), (135, 0.95, (RED, CORAL)), (315, 0.95, (RED, CORAL))):
-                with p.place(0, 0, size, tilt):
-                    p.fill(petal, colours[0], BOLD - 1)
-                    for fold, length in ((-27, 0.72), (27, 0.72), (0, 0.8)):
-                        p.fill(drop(0, 0, length, fold, 0.17), colours[1], FINE)
+            petal = symmetric("0 -.95, .17 -1, .36 -.9, .56 -.76, .5 -.4, 0 0!")
+            for tilt, colour in ((0, CORAL), (144, CORAL), (288, RED), (72, RED), (216, RED)):
+                p.fill(petal.at(0, 0, 1, tilt), colour, BOLD - 1)
+            for _ in p.around(5):
+                p.fill(symmetric("0 -.68!, .08 -.54!, .2 -.6!, .2 -.36, 0 0!"), BERRY, FINE)
             p.fill(scalloped(circle(0, 0, 0.26), 12, 0.45), PLUM)
             p.fill(circle(0, 0, 0.15), GOLD)
     bee(p, 665, 730, 56, 10)

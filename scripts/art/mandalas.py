@@ -10,45 +10,49 @@ def cathedral(p):
     p.background(INDIGO)
     for _ in p.around(4, 500, 500):
         with p.place(-500, -500):
-            for row, outer in enumerate(range(400, 160, -40)):
+            for row, outer in enumerate(range(400, 80, -40)):
                 for i in range(12):
-                    with p.place(0, 0, angle=93.75 + 7.5 * i):
+                    with p.place(-6, -6, angle=93.75 + 7.5 * i):
                         p.fill(sector(outer - 40, outer, 3.75), pick((INDIGO, BLUE, PLUM), i + row))
-            p.fill(box(0, 0, 150, 150), PLUM)
         with p.place(-408, -408):
             tile_ring(p, 24, 68, 86, (GOLD, AMBER))
-            p.fill(circle(0, 0, 68), INDIGO, LINE)
-            flower(p, 0, 0, 66, (RED, ROSE), GOLD, 8, 0.25, BUTTER)
+            tile_ring(p, 16, 1, 68, (RED, ROSE))
+            flower(p, 0, 0, 46, CREAM, GOLD, 8, 0.34)
     with p.place(500, 500):
         p.fill(circle(0, 0, 494), GOLD, BOLD)
-        for i in p.around(72):
-            p.fill(sector(468, 494, 2.5), pick((RED, BERRY), i))
-            p.fill(polygon([polar(468, 0), polar(481, 2.5), polar(494, 0), polar(481, -2.5)]), BUTTER)
+        for _ in p.around(72):
+            p.fill(sector(468, 494, 2.5), RED)
+            p.fill(polygon([polar(468, -2.5), polar(494, 0), polar(468, 2.5)]), BUTTER)
         p.fill(circle(0, 0, 468), PLUM, BOLD)
         for _ in p.around(24, phase=0.5):
             p.fill(sector(330, 468, 7.5), PLUM)
         for i in p.around(24, phase=0.5):
-            p.fill(circle(0, -428, 37), GOLD, LINE)
-            flower(p, 0, -428, 31, pick((ROSE, AQUA), i), BUTTER, 8, 0.3)
+            flower(p, 0, -428, 36, pick((ROSE, AQUA), i), BUTTER, 10, 0.34)
         for i in p.around(24):
             leaf(p, 0, -420, 46, 0, (LILAC, SKY), 0.26, 0)
-            lancet = spline(mirror_knots([(polar(262, 7.5), True), (polar(350, 7.5), True), (polar(385, 5.2), False),
+            lancet = spline(mirror_knots([(polar(262, 7.5), True), (polar(360, 7.5), True), (polar(390, 4.9), False),
                                           (polar(416, 0), True)]), True)
-            p.fill(lancet, CREAM, LINE)
-            with p.inside(lancet.scaled(0.82, 0, -330), BLUE):
-                for row in range(10):
+            glass = ((SKY, BLUE, AQUA), (GOLD, RED, AMBER))[i % 2]
+            with p.inside(lancet, CREAM, LINE):
+                for k, angle in enumerate((-62, 62, -31, 31, 0)):
+                    p.fill(polygon([0, polar(90, -15.5), polar(90, 15.5)]).at(0, -362, 1, angle), pick(glass, k // 2))
+                p.fill(circle(0, -364, 19), CREAM)
+            rise = (360 - 272) / 7
+            with p.inside(sector(272, 360, 7.5), BLUE, LINE):
+                for row in range(8):
                     for column in range(-2, 3 - row % 2):
-                        x, y = (column + row % 2 / 2) * 24, -270 - row * 16
-                        glass = pick(((SKY, BLUE, AQUA), (GOLD, RED, AMBER))[i % 2], row)
-                        p.fill(polygon("0 -16, 12 0, 0 16, -12 0").at(x, y), glass)
-        bead_ring(p, 72, 244, 270, BERRY, BUTTER)
+                        radius, angle = 272 + rise * row, (column + row % 2 / 2) * 5
+                        pane = [polar(radius + rise, angle), polar(radius, angle + 2.5),
+                                polar(radius - rise, angle), polar(radius, angle - 2.5)]
+                        p.fill(polygon(pane), pick(glass, row))
+        bead_ring(p, 72, 244, 272, BERRY, BUTTER)
         tile_ring(p, 72, 226, 244, (TEAL, AQUA))
         p.fill(circle(0, 0, 228), INDIGO, BOLD)
         for _ in p.around(12, phase=0.5):
-            flower(p, 0, -202, 24, GOLD, RED, 4, 0.3)
-        petal_ring(p, 12, 120, 226, "pointed", [CREAM, ROSE], width=LINE)
+            flower(p, 0, -204, 20, GOLD, RED, 4, 0.34)
+        petal_ring(p, 12, 120, 226, "pointed", [CREAM], width=LINE)
         for _ in p.around(12):
-            leaf(p, 0, -120, 62, 0, (BERRY, RED), 0.24, 0)
+            leaf(p, 0, -124, 84, 0, (ROSE, RED), 0.25, 0, 2)
         tile_ring(p, 48, 106, 124, (GOLD, AMBER))
         p.fill(circle(0, 0, 106), BLUE, LINE)
         petal_ring(p, 12, 52, 104, "round", [CREAM, TEAL], 0.5)
@@ -99,7 +103,8 @@ def sunmoon(p):
                 p.fill(polygon("0 -345, 44 -185, 0 -185"), AMBER)
                 p.fill(polygon("0 -345, -44 -185, 0 -185"), GOLD)
         with p.inside(circle(0, 0, 205), BUTTER, BOLD):
-            p.fill(blob("40 -230!, -22 -130, -22 -45, 16 22!, -16 40!, -8 66!, -22 78!, -10 92!, -5 150, 60 230!, -260 230!, -260 -230!"), LILAC, BOLD)
+            p.fill(blob("40 -230!, -22 -130, -22 -45, 16 22!, -16 40!, -8 66!, -22 78!, -10 92!, -5 150, "
+                        "60 230!, -260 230!, -260 -230!"), LILAC, BOLD)
             for x, y, radius in ((-150, -85, 15), (-92, -140, 20), (-88, 138, 16)):
                 p.fill(circle(x, y, radius), MIST, FINE)
         for side in p.both_sides():
@@ -163,7 +168,8 @@ def scallop_shell(p, x, y, size, colours):
         p.fill(rounded("-.24 -.2, .24 -.2, .28 .06, -.28 .06", 0.06), colours[1])
         for i in (-3, 3, -2, 2, -1, 1, 0):
             length = 1 - 0.022 * i * i
-            p.fill(spline(mirror_knots([(0j, True), (polar(0.9, 8.5), True), (-1j, False)]), True).at(0, 0, length, 17 * i), pick(colours, i))
+            p.fill(spline(mirror_knots([(0j, True), (polar(0.9, 8.5), True), (-1j, False)]),
+                          True).at(0, 0, length, 17 * i), pick(colours, i))
 
 
 @drawing()
@@ -198,12 +204,14 @@ def dreamcatcher(p):
     p.background(MIST)
     layers(p, [wave(y, 24, 560, y * 1.3) for y in steps(120, 880, 6)], (LILAC, MIST, BLUSH, PINK, PEACH, BUTTER))
     p.line(segment(375, -10, 375, 60), BOLD)
-    for x, top, length, colours in ((105, 560, 240, (ROSE, WHITE)), (645, 560, 240, (ROSE, WHITE)), (238, 650, 270, (VIOLET, GOLD)),
+    for x, top, length, colours in ((105, 560, 240, (ROSE, WHITE)), (645, 560, 240, (ROSE, WHITE)),
+                                    (238, 650, 270, (VIOLET, GOLD)),
                                     (512, 650, 270, (VIOLET, GOLD)), (375, 690, 290, (TEAL, WHITE))):
         p.line(segment(x, 320, x, top), BOLD - 1)
         with p.figure(8):
             vane = Ribbon(f"{x} {top}, {x + 4} {top + length / 2}, {x} {top + length}", 0, 46, 54, 42, 0)
-            banded(p, vane, (0.26, 0.42, 0.52, 0.7), (AQUA, colours[1], colours[0], colours[1], colours[0]), 0.36, pointed=True)
+            banded(p, vane, (0.26, 0.42, 0.52, 0.7), (AQUA, colours[1], colours[0], colours[1], colours[0]), 0.36,
+                   pointed=True)
             p.line(vane.rail(0, 0, 0.9))
             p.fill(circle(x, top - 4, 17), CORAL)
             p.fill(circle(x, top - 40, 14), GOLD)
@@ -215,7 +223,8 @@ def dreamcatcher(p):
         for ring, radius in enumerate(radii[:-1]):
             for _ in p.around(12, phase=ring / 2):
                 inner = radii[ring + 1]
-                knots = [(polar(radius, 0), True), (polar((radius + inner) / 2 + 3, 9), False), (polar(inner, 15), True), (0j, True)]
+                knots = [(polar(radius, 0), True), (polar((radius + inner) / 2 + 3, 9), False),
+                         (polar(inner, 15), True), (0j, True)]
                 p.fill(spline(mirror_knots(knots), True), (VIOLET, LILAC, TEAL, AQUA)[ring])
         for _ in p.around(12, phase=0.5):
             p.fill(circle(0, -205, 13), GOLD, FINE)
@@ -236,7 +245,9 @@ def compass(p):
         bead_ring(p, 16, 318, 385, TEAL, WHITE, 0.5)
         discs(p, 0, 0, (318, 235), (CREAM, AQUA))
         with p.figure(8):
-            for count, phase, length, half, colours in ((8, 0.5, 300, 50, (GOLD, BUTTER)), (4, 0.5, 385, 62, (RED, CORAL)), (4, 0, 492, 76, (INDIGO, WHITE))):
+            for count, phase, length, half, colours in ((8, 0.5, 300, 50, (GOLD, BUTTER)),
+                                                        (4, 0.5, 385, 62, (RED, CORAL)),
+                                                        (4, 0, 492, 76, (INDIGO, WHITE))):
                 for _ in p.around(count, phase=phase):
                     for side in p.both_sides():
                         p.fill(polygon(f"0 0, {half} {-max(half, 118)}, 0 {-length}"), colours[side])

@@ -21,13 +21,8 @@ def layers(p, edges, colours):
         p.fill(below(edge), pick(colours, i))
 
 
-def bleed(value):
-    """Moves an edge that lies on the rim of a square sheet off it, so that no half line shows there."""
-    return {0: -10, 1000: 1010}.get(round(value), value)
-
-
 def stripes(p, left, right, count, colours, top=-500, bottom=1100):
-    xs = [bleed(x) for x in steps(left, right, count + 1)]
+    xs = [p.bleed(x) for x in steps(left, right, count + 1)]
     for i in range(count):
         p.fill(box(xs[i], top, xs[i + 1], bottom), pick(colours, i))
 
@@ -37,12 +32,12 @@ def checks(p, left, top, columns, rows, width, height, colours):
     for row in range(rows):
         for column in range(columns):
             x, y = left + column * width, top + row * height
-            p.fill(box(*map(bleed, (x, y, x + width, y + height))), pick(colours, row % 2 + column % 2))
+            p.fill(box(*map(p.bleed, (x, y, x + width, y + height))), pick(colours, row % 2 + column % 2))
 
 
 def scales(p, left, top, right, bottom, size, colours, pointed=False):
     """Rows of scales or feathers that hang downwards, centred between `left` and `right`."""
-    tile = symmetric("0 -.4!, .5 -.4!, .5 0!, .36 .42, 0 .72!" if pointed else "0 -.4!, .5 -.4!, .5 0!, 0 .5")
+    tile = symmetric("0 -.75!, .5 -.75!, .5 0!, .36 .42, 0 .72!" if pointed else "0 -.52!, .5 -.52!, .5 0!, 0 .5")
     rise = size * (0.72 if pointed else 0.5)
     reach = int((right - left) / size / 2) + 1
     for row in reversed(range(int((bottom - top) / rise) + 1)):
@@ -74,7 +69,7 @@ def leaf(p, x, y, length, angle, colours, width=0.22, bend=0.07, veins=0):
         p.fill(blade.outline(0, 1), colours[1])
     for t in steps(0, 0.8, veins + 2)[1:-1]:
         for side in (-1, 1):
-            p.line(through([blade.point(t), blade.point(t + 0.06, side * 0.55), blade.point(t + 0.16, side)]), FINE)
+            p.line(through([blade.point(t), blade.point(t + 0.07, side * 0.52), blade.point(t + 0.16, side)]), FINE)
 
 
 def sprig(p, spine, pairs, size, colours, round_leaves=False, first=0.25):
@@ -125,7 +120,8 @@ def rose(p, x, y, radius, colours, angle=0):
 
 def cloud(p, x, y, size, colour=WHITE, flip=False):
     with p.place(x, y, size / 100, flip=flip):
-        p.fill(blob("-78 30!, -102 6, -72 -17!, -56 -42, -26 -42!, 16 -66, 52 -26!, 72 -27, 84 -10!, 104 10, 82 30!"), colour)
+        p.fill(blob("-78 30!, -102 6, -72 -17!, -56 -42, -26 -42!, 16 -66, 52 -26!, 72 -27, 84 -10!, 104 10, 82 30!"),
+               colour)
 
 
 def sun(p, x, y, radius, colours=(GOLD, AMBER, BUTTER), count=12):
@@ -167,7 +163,7 @@ def tuft(p, x, y, size, colours):
 
 def eye(p, x, y, radius):
     p.ink(circle(x, y, radius))
-    p.fill(circle(x - radius * 0.26, y - radius * 0.3, radius * 0.38), WHITE, 0)
+    p.fill(circle(x + radius * (0.26 if p.mirrored else -0.26), y - radius * 0.3, radius * 0.38), WHITE, 0)
 
 
 def gull(p, x, y, size):
@@ -190,7 +186,8 @@ def little_fish(p, x, y, size, colours, flip=False, angle=0):
 
 
 def seaweed(p, x, y, height, colours, lean=0):
-    spine = through([complex(x + lean * t + (-1)**i * height * 0.04, y - height * t) for i, t in enumerate(steps(0, 1, 5))])
+    spine = through([complex(x + lean * t + (-1)**i * height * 0.04, y - height * t) for i,
+                     t in enumerate(steps(0, 1, 5))])
     blade = Ribbon(spine, 10, 22, 25, 19, 0)
     p.fill(blade.outline(), colours[0])
     p.fill(blade.outline(0, 1), colours[1])
@@ -233,7 +230,7 @@ PETALS = {
 
 
 def petal_ring(p, count, inner, outer, form, colours, phase=0, core=None, width=None):
-    """Petals round the origin between two radii. Each further colour is a smaller petal within; paint outer rings first."""
+    """Petals between two radii; each further colour is a smaller petal within. Paint outer rings first."""
     def outline(across, reach):
         knots = [(polar(inner + (outer - inner) * z.imag * reach, z.real * across * 180 / count), corner)
                  for z, corner in knots_of(PETALS[form])]
@@ -245,7 +242,8 @@ def petal_ring(p, count, inner, outer, form, colours, phase=0, core=None, width=
             shrink = level / (levels + 0.4)
             p.fill(outline(1 - shrink, 1 - shrink * 0.85), pick(colour, i), FINE if level else width)
         if core:
-            p.fill(drop(0, -inner, (outer - inner) * 0.52, 0, min(0.3, 2.2 * inner / count / (outer - inner))), core, FINE)
+            p.fill(drop(0, -inner, (outer - inner) * 0.52, 0, min(0.3, 2.2 * inner / count / (outer - inner))), core,
+                   FINE)
 
 
 def bead_ring(p, count, inner, outer, band, colours, phase=0):

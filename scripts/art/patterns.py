@@ -22,17 +22,16 @@ def paisley(p):
     p.background(OCEAN)
     schemes = ((GOLD, BERRY, BLUSH, ROSE), (AQUA, PLUM, CREAM, CORAL))
     for i in p.around(4, 500, 500):
-        paisley_drop(p, 215, -300, 172, 72, pick(schemes, i))
+        paisley_drop(p, 228, -300, 163, 72, pick(schemes, i))
     with p.place(500, 500), p.figure(8):
         petal_ring(p, 12, 75, 160, "onion", [CORAL, CREAM])
         flower(p, 0, 0, 84, (GOLD, BUTTER), BERRY, 12, 0.4)
     for _ in p.around(4, 500, 500):
         with p.figure(8):
-            for angle in (-100, -20, 60):
-                leaf(p, -75, -375, 125, angle, (TEAL, MINT), 0.22)
-            flower(p, -75, -375, 72, PINK, GOLD, 6, inner=WHITE)
-            flower(p, 432, -160, 46, WHITE, CORAL, 6)
-            flower(p, 180, -115, 36, BUTTER, CORAL, 5)
+            for angle in (-70, 55, 160):
+                leaf(p, -35, -375, 135, angle, (TEAL, MINT), 0.22)
+            flower(p, -35, -375, 72, PINK, GOLD, 6, inner=WHITE)
+            flower(p, -78, -222, 40, WHITE, CORAL, 6)
     dots(p, (OCEAN,), 36, (BUTTER, PINK, AQUA), 11, 60)
 
 
@@ -64,11 +63,10 @@ def tiles(p):
             if row == column == 1:
                 motif, ground = rosette, INDIGO
             left, top = column * size, row * size
-            with p.inside(box(*map(bleed, (left, top, left + size, top + size))), ground, BOLD):
+            with p.inside(box(*map(p.bleed, (left, top, left + size, top + size))), ground, BOLD):
                 for _ in p.around(4, left + size / 2, top + size / 2):
                     p.fill(scalloped(circle(size / 2, size / 2, 72), 12), AQUA if corner == WHITE else BLUE)
-                    p.fill(circle(size / 2, size / 2, 54), CREAM)
-                    p.fill(lens(size / 2, size / 2, 54, -45, 0.24), AMBER, FINE)
+                    p.fill(circle(size / 2, size / 2, 50), AMBER)
                 with p.place(left + size / 2, top + size / 2):
                     motif()
 
@@ -76,22 +74,23 @@ def tiles(p):
 @drawing()
 def fans(p):
     def arcs(colours):
-        discs(p, 0, 0, (125, 98, 70, 42), colours)
+        discs(p, 0, 0, (125, 100, 75, 50), colours)
 
     def pleats(colours):
         p.fill(circle(0, 0, 125), colours[0])
         tile_ring(p, 18, 1, 104, colours[1:3], 0.5)
-        p.fill(circle(0, 0, 40), colours[3])
+        p.fill(circle(0, 0, 52), colours[3])
 
     def petals(colours):
         p.fill(circle(0, 0, 125), colours[0])
-        flower(p, 0, 0, 112, colours[1], colours[3], 10, 0.3, colours[2])
+        flower(p, 0, 0, 112, colours[1:3], colours[3], 12, 0.46)
 
     def pearls(colours):
         bead_ring(p, 16, 82, 125, colours[0], colours[1])
-        discs(p, 0, 0, (82, 46), colours[2:])
+        discs(p, 0, 0, (82, 52), colours[2:])
 
-    kinds = ((arcs, (OCEAN, TEAL, AQUA, CREAM)), (petals, (BERRY, PINK, WHITE, GOLD)), (pleats, (GOLD, CREAM, CORAL, OCEAN)),
+    kinds = ((arcs, (OCEAN, TEAL, AQUA, CREAM)), (petals, (BERRY, PINK, WHITE, GOLD)),
+             (pleats, (GOLD, CREAM, CORAL, OCEAN)),
              (pearls, (INDIGO, WHITE, LILAC, BUTTER)))
     p.background(CREAM)
     for row in range(10):
@@ -154,7 +153,8 @@ def quilt(p):
 
 
 def maple_leaf(p, colours):
-    outline = symmetric("0 -100!, 16 -66!, 32 -74!, 26 -26!, 54 -52!, 60 -34!, 92 -40!, 78 -6!, 92 4!, 48 36!, 56 58!, 0 50!")
+    outline = symmetric("0 -100!, 16 -66!, 32 -74!, 26 -26!, 54 -52!, 60 -34!, 92 -40!, 78 -6!, 92 4!, "
+                        "48 36!, 56 58!, 0 50!")
     p.fill(box(-3, 40, 3, 92, 3), BROWN)
     with p.inside(outline, colours[0]):
         p.fill(polygon("0 46, 0 -120, 120 -120, 92 -40"), colours[1])
@@ -166,7 +166,8 @@ def maple_leaf(p, colours):
 
 def oak_leaf(p, colours):
     p.fill(box(-3, 60, 3, 100, 3), BROWN)
-    with p.inside(symmetric("0 -100, 17 -84, 18 -62, 40 -64, 44 -42, 28 -20, 52 -16, 52 6, 26 26, 40 38, 30 58, 0 76!"), colours[0]):
+    with p.inside(symmetric("0 -100, 17 -84, 18 -62, 40 -64, 44 -42, 28 -20, 52 -16, 52 6, 26 26, "
+                            "40 38, 30 58, 0 76!"), colours[0]):
         p.fill(box(0, -110, 70, 90), colours[1])
         for _ in p.both_sides():
             for y, x in ((-25, 50), (22, 62), (58, 48)):
@@ -220,7 +221,8 @@ def folk_birds(p):
     for _ in p.both_sides(500):
         for spine in ("0 830, 130 800, 280 830", "0 680, 160 655, 360 650", "0 400, 120 300, 270 240"):
             stem(p, spine, 7, PINE)
-        for x, y, length, angle in ((90, 805, 100, 48), (120, 802, 110, 135), (70, 335, 105, 5), (140, 290, 105, 120), (340, 652, 90, 130), (270, 652, 85, 140)):
+        for x, y, length, angle in ((90, 805, 100, 48), (120, 802, 110, 135), (70, 335, 105, 5), (140, 290, 105, 120),
+                                    (340, 652, 90, 130), (270, 652, 85, 140)):
             leaf(p, x, y, length, angle, (GREEN, LIME), 0.25)
         with p.figure(8):
             flower(p, 325, 830, 88, BLUE, GOLD, 8, inner=WHITE)

@@ -82,11 +82,23 @@ class Picture:
         self.random = random.Random(name)
         self.line_width = LINE
         self._elements = []
+        self._replacements = {}
         self._marks = []
         self._clips = []
         self._clip_count = 0
         self._silhouette = None
         self._transform = lambda z: z
+
+    @property
+    def mirrored(self):
+        origin = self._transform(0j)
+        return ((self._transform(1j) - origin) / (self._transform(1 + 0j) - origin)).imag < 0
+
+    def bleed(self, value):
+        """Moves a coordinate that lies on the rim of a square sheet off it, so that no half line shows there."""
+        if self._transform(0j) != 0:
+            return value
+        return {0: -10, self.width: self.width + 10}.get(round(value), value)
 
     def fill(self, shape, colour, width=None):
         shape = self._record(shape, colour)
@@ -99,6 +111,10 @@ class Picture:
 
     def ink(self, shape):
         self.fill(shape, INK, 0)
+
+    def use_instead(self, replacements):
+        """Swaps colours that shared motifs bring with them, to keep this picture's palette small."""
+        self._replacements = replacements
 
     def background(self, colour):
         self.fill(box(0, 0, self.width, self.height), colour, 0)
@@ -185,7 +201,7 @@ class Picture:
 
     def _emit(self, shape, colour, width):
         width = self.line_width if width is None else width
-        attributes = f' fill="{colour}"' if colour else ""
+        attributes = f' fill="{self._replacements.get(colour, colour)}"' if colour else ""
         if width == 0:
             attributes += ' stroke="none"'
         elif width != LINE:

@@ -13,7 +13,8 @@ def town_house(p, x, base, width, height, wall, roof, gable, floors):
                 scales(p, -half, eaves - 72, half, eaves, 36, roof)
         else:
             p.fill(box(-half, eaves, half, base), wall)
-            tops = {"stepped": f"0 -84!, 20 -84!, 20 -56!, {half / 2 + 10} -56!, {half / 2 + 10} -28!, {half} -28!, {half} 0!",
+            tops = {"stepped": f"0 -84!, 20 -84!, 20 -56!, {half / 2 + 10} -56!, {half / 2 + 10} -28!, "
+                               f"{half} -28!, {half} 0!",
                     "bell": f"0 -92, 28 -70, {half * 0.66} -28, {half} -14!, {half} 0!"}
             p.fill(symmetric(tops[gable]).at(0, eaves), roof)
             p.fill(circle(0, eaves - 36, 15), BUTTER)
@@ -29,7 +30,7 @@ def town_house(p, x, base, width, height, wall, roof, gable, floors):
 def lighthouse(p):
     p.background(SKY)
     rays(p, 375, 225, 18, (SKY, BUTTER, ICE))
-    discs(p, 375, 225, (150,), (CREAM,))
+    p.fill(circle(375, 225, 172), CREAM)
     cloud(p, 105, 400, 95)
     cloud(p, 650, 105, 80, flip=True)
     cloud(p, 665, 465, 70)
@@ -59,31 +60,36 @@ def lighthouse(p):
             with p.inside(symmetric("0 108, 46 128, 68 172!"), RED):
                 p.fill(ellipse(0, 175, 28, 70), CORAL)
             p.fill(box(-78, 166, 78, 186, 10), OCEAN)
-        for i, (x, y, size) in enumerate(((165, 810, 62), (650, 812, 60), (560, 812, 66), (260, 818, 64), (460, 826, 60), (362, 832, 58))):
-            p.fill(blob("-1 .5, -.8 -.4, 0 -.75, .85 -.4, 1 .5, 0 .8").at(x, y, size, i * 9 - 20), pick((STONE, SLATE, SAND), i))
+        for i, (x, y, size) in enumerate(((165, 810, 62), (650, 812, 60), (560, 812, 66), (260, 818, 64),
+                                          (460, 826, 60), (362, 832, 58))):
+            p.fill(blob("-1 .5, -.8 -.4, 0 -.75, .85 -.4, 1 .5, 0 .8").at(x, y, size, i * 9 - 20),
+                   pick((STONE, SLATE, SAND), i))
     for row, y in enumerate((858, 915, 972)):
         crest = frill(segment(-62 * (row % 2) - 125, y - 20, 875 - 62 * (row % 2), y - 20), 8, -0.24)
         layers(p, [crest, crest.at(0, 20)], (WHITE, (TEAL, BLUE, OCEAN)[row]))
-    for x, y in ((110, 130), (175, 90), (610, 320)):
+    for x, y in ((80, 135), (140, 62), (625, 320)):
         gull(p, x, y, 28)
 
 
 @drawing(LANDSCAPE)
 def harbour(p):
+    p.use_instead({AMBER: CORAL, SAND: PEACH, BROWN: TAN, PINK: PEACH})
     p.background(SKY)
-    discs(p, 880, 120, (720, 540, 370, 210), (ICE, CREAM, PEACH, BUTTER))
+    discs(p, 880, 120, (750, 580, 400, 170), (ICE, CREAM, PEACH, BUTTER))
     sun(p, 880, 120, 95)
     cloud(p, 110, 70, 70)
     cloud(p, 640, 85, 72, flip=True)
     layers(p, ["560 400, 760 315, 900 335, 1020 300", "560 380, 800 395, 1020 370"], (GREEN, LIME))
     layers(p, [segment(-10, 440, 1010, 440)] + [wave(y, 8, 170, y * 3) for y in (490, 560)], (AQUA, TEAL, AQUA))
-    for house in ((72, 200, CORAL, OCEAN, "pitched", 2), (332, 190, AQUA, RED, "pitched", 2), (592, 140, PINK, OCEAN, "pitched", 1),
+    for house in ((72, 200, CORAL, OCEAN, "pitched", 2), (332, 190, AQUA, RED, "pitched", 2),
+                  (592, 140, PINK, OCEAN, "pitched", 1),
                   (202, 260, GOLD, CORAL, "bell", 3), (462, 250, CREAM, BLUE, "stepped", 3)):
         town_house(p, house[0], 450, 130, *house[1:])
     with p.figure(8):
         for row in range(2):
             for i in range(10 + row):
-                p.fill(box(-20 + i * 72 - row * 54, 450 + row * 34, 52 + i * 72 - row * 54, 484 + row * 34, 8), pick((SAND, TAN), i + row))
+                p.fill(box(-20 + i * 72 - row * 54, 450 + row * 34, 52 + i * 72 - row * 54, 484 + row * 34, 8),
+                       pick((SAND, TAN), i + row))
     sailing_boat(p, 835, 590, 205, RED, (WHITE, CORAL))
     with p.place(250, 615), p.figure():
         p.fill(box(-15, -135, 18, -80), RED)
@@ -95,18 +101,19 @@ def harbour(p):
             p.fill(above("-160 0, 20 4, 180 -30"), GOLD)
         for x in (-70, 0):
             discs(p, x, 14, (23, 10), (WHITE, RED))
-    layers(p, [frill(segment(-30, 632, 1030, 632), 12, -0.2), frill(segment(-74, 688, 1074, 688), 13, -0.2)], (TEAL, OCEAN))
+    layers(p, [frill(segment(-30, 632, 1030, 632), 12, -0.2), frill(segment(-74, 688, 1074, 688), 13, -0.2)],
+           (TEAL, OCEAN))
     with p.place(560, 640, angle=10), p.figure(7):
         with p.inside(symmetric("0 -75, 16 -62, 32 10!, 0 18"), RED):
             p.fill(box(-40, -42, 40, -16), WHITE)
         p.fill(circle(0, -84, 12), GOLD)
-    for x, y in ((330, 70), (390, 45), (720, 215)):
+    for x, y in ((360, 70), (420, 42), (690, 235)):
         gull(p, x, y, 24)
 
 
 def balloon(p, x, y, radius, colours, trim=None):
     def envelope(share):
-        return symmetric(f"0 -100, {72 * share} -70, {100 * share} 0, {68 * share} 72, {24 * share} 124!")
+        return symmetric("0 -100, 72 -70, 100 0, 68 72, 24 124!").narrowed(share)
 
     with p.place(x, y, radius / 100):
         for rope in (-20, 20):
@@ -123,7 +130,7 @@ def balloon(p, x, y, radius, colours, trim=None):
             p.fill(box(-27, 120, 27, 133, 5), GOLD)
             with p.inside(rounded("-23 158, 23 158, 19 188, -19 188", 5), TAN):
                 if trim:
-                    checks(p, -24, 162, 4, 2, 12, 13, (TAN, SAND))
+                    checks(p, -24, 162, 4, 2, 12, 13, (TAN, SAND, TAN))
             p.fill(box(-26, 152, 26, 163, 5), BROWN)
 
 
@@ -137,16 +144,19 @@ def cottage(p, x, y, size, roof):
 
 @drawing()
 def balloons(p):
+    p.use_instead({SAND: CREAM})
     p.background(SKY)
     rays(p, 500, 800, 22, (SKY, ICE))
     p.fill(circle(500, 800, 210), BUTTER)
     cloud(p, 130, 610, 115)
     cloud(p, 860, 100, 105, flip=True)
     cloud(p, 850, 660, 90)
-    for edge, colours, lean in (("-20 790, 180 745, 520 830, 1020 900", (LIME, BUTTER), -170), ("-20 960, 450 850, 820 765, 1020 790", (GREEN, MINT), 190)):
+    for edge, colours, lean in (("-20 790, 180 745, 520 830, 1020 900", (LIME, BUTTER), -170),
+                                ("-20 960, 450 850, 820 765, 1020 790", (GREEN, MINT), 190)):
         with p.inside(below(edge), colours[0]):
             for i, x in enumerate(range(-200, 1200, 125)):
-                p.fill(blob(f"{x} 720!, {x + lean * 0.3} 860, {x + lean} 1020!, 1500 1020!, 1500 720!"), pick(colours, i))
+                p.fill(blob(f"{x} 720!, {x + lean * 0.3} 860, {x + lean} 1020!, 1500 1020!, 1500 720!"),
+                       pick(colours, i))
     layers(p, ["-20 905, 250 900, 700 965, 1020 950"], [PINE])
     cottage(p, 800, 830, 85, RED)
     for x, y, height in ((920, 850, 130), (85, 965, 150), (200, 950, 110)):
@@ -164,13 +174,16 @@ def turret(p, x, top, base, half, roof_height, roof):
         p.fill(blob("0 -54!, 26 -54, 58 -40!, 26 -30, 0 -22!").at(0, peak), GOLD)
         p.fill(box(-half, top, half, base), CREAM)
         p.fill(closed_to(frill(segment(-half, top + 24, half, top + 24), 4, -0.45), top), PINK)
-        with p.inside(symmetric(f"0 {peak}!, {half * 0.5} {top - roof_height * 0.42}, {half + 18} {top}!, 0 {top + 8}"), roof[0]):
-            layers(p, [frill(segment(-80, y, 80, y), 5, -0.4) for y in steps(peak + roof_height * 0.4, top - 38, 3)], roof[::-1])
+        with p.inside(symmetric(f"0 {peak}!, {half * 0.5} {top - roof_height * 0.42}, "
+                                f"{half + 18} {top}!, 0 {top + 8}"), roof[0]):
+            layers(p, [frill(segment(-80, y, 80, y), 5, -0.4) for y in steps(peak + roof_height * 0.4, top - 38, 3)],
+                   roof[::-1])
         window(p, 0, top + 58, top + 122, 20)
 
 
 @drawing()
 def castle(p):
+    p.use_instead({SAND: PEACH, BLUSH: PINK, BERRY: ROSE, AQUA: MINT, ICE: MIST})
     p.background(ICE)
     discs(p, 500, 640, (590, 535, 480, 425, 370), (PINK, PEACH, BUTTER, MINT, SKY))
     for _ in p.both_sides(500):
@@ -180,8 +193,8 @@ def castle(p):
         scales(p, 320, 830, 680, 1020, 80, (SAND, CREAM))
     with p.figure():
         turret(p, 500, 235, 600, 62, 160, (VIOLET, LILAC))
-        for x in (385, 615):
-            turret(p, x, 365, 620, 46, 135, (TEAL, AQUA))
+        for x in (380, 620):
+            turret(p, x, 365, 620, 60, 135, (TEAL, AQUA))
         with p.place(500, 0):
             p.fill(polygon("-78 620, -78 480, 0 410, 78 480, 78 620"), BLUSH)
             p.fill(circle(0, 505, 47), GOLD)
@@ -192,7 +205,8 @@ def castle(p):
                 for row in range(5):
                     for column in range(-3, 3):
                         x = column * 80 + row % 2 * 40
-                        p.fill(box(x, 600 + row * 44, x + 80, 644 + row * 44), LILAC if (row * 2 + column) % 5 == 0 else MIST, FINE)
+                        p.fill(box(x, 600 + row * 44, x + 80, 644 + row * 44),
+                               LILAC if (row * 2 + column) % 5 == 0 else MIST, FINE)
             p.fill(arch(0, 640, 820, 84), PINK)
             p.fill(arch(0, 664, 820, 60), BERRY)
             p.line(segment(0, 664, 0, 820))
@@ -203,7 +217,7 @@ def castle(p):
             window(p, x, 695, 765, 20)
     for _ in p.both_sides(500):
         with p.figure(8):
-            fir(p, 405, 870, 235, (PINE, TEAL))
+            fir(p, 412, 840, 215, (PINE, TEAL), PINE)
             p.fill(closed_to(frill(curve("150 868, 235 800, 320 868"), 5), 868), PINE)
         blossom(p, 205, 838, 20, PINK)
         blossom(p, 265, 836, 20, WHITE)
@@ -213,6 +227,7 @@ def castle(p):
 
 @drawing()
 def toadstool_house(p):
+    p.use_instead({SAND: PEACH, GOLD: AMBER})
     p.background(AQUA)
     discs(p, 500, 560, (620, 515), (MINT, CREAM))
     layers(p, ["-20 790, 300 750, 1020 790", "-20 900, 500 850, 1020 890"], (LIME, GREEN))
@@ -227,8 +242,10 @@ def toadstool_house(p):
             rays(p, 0, 380, 36, (PEACH, SAND))
         p.fill(symmetric("0 440!, 140 450!, 165 600, 212 780, 165 860, 0 872"), WHITE, BOLD)
         with p.inside(symmetric("0 95, 200 160, 345 330, 380 420, 310 455, 0 455"), RED, BOLD):
-            for x, y, rx, ry, angle in ((-215, 245, 62, 46, -42), (0, 128, 72, 42, 0), (205, 290, 58, 48, 30), (-295, 385, 44, 34, -20),
-                                        (-135, 372, 42, 36, 0), (335, 385, 42, 36, 0), (125, 390, 30, 27, 0), (128, 195, 28, 22, 30), (-95, 215, 24, 20, 0)):
+            for x, y, rx, ry, angle in ((-215, 245, 62, 46, -42), (0, 128, 72, 42, 0), (205, 290, 58, 48, 30),
+                                        (-295, 385, 44, 34, -20),
+                                        (-135, 372, 42, 36, 0), (335, 385, 42, 36, 0), (125, 390, 30, 27, 0),
+                                        (128, 195, 28, 22, 30), (-95, 215, 24, 20, 0)):
                 p.fill(ellipse(x, y, rx, ry, angle), CREAM)
         p.fill(arch(0, 238, 385, 62), TAN)
         window(p, 0, 256, 375, 44)
@@ -241,7 +258,8 @@ def toadstool_house(p):
         for _ in p.both_sides():
             p.fill(circle(82, 560, 52), TAN)
             for _ in p.around(4, 82, 560, 0.5):
-                p.fill(spline([(0j, True), (polar(38, -45), True), (polar(38, 0), False), (polar(38, 45), True)], True), BUTTER)
+                p.fill(spline([(0j, True), (polar(38, -45), True), (polar(38, 0), False), (polar(38, 45), True)],
+                              True), BUTTER)
     cloud(p, 830, 55, 58)
     with p.figure(8):
         toadstool(p, 150, 935, 175, AMBER, -8)
@@ -256,13 +274,15 @@ def mountain(p, x, top, half, base, colours):
     height = base - top
     with p.place(x, top), p.figure(8), p.inside(polygon(f"0 0, {half} {height}, {-half} {height}"), colours[0]):
         p.fill(above(zigzag(height * 0.3, 20, 74, -half, half)), WHITE)
-        ridge = polygon(f"0 0, -16 {height * 0.2}, 24 {height * 0.45}, -14 {height * 0.66}, 40 {height}, {half + 20} {height}, {half} 0")
+        ridge = polygon(f"0 0, -16 {height * 0.2}, 24 {height * 0.45}, -14 {height * 0.66}, 40 {height}, "
+                        f"{half + 20} {height}, {half} 0")
         with p.inside(ridge, colours[1]):
             p.fill(above(zigzag(height * 0.3, 20, 74, -half, half)), MIST)
 
 
 @drawing()
 def campsite(p):
+    p.use_instead({CREAM: WHITE, MIST: LILAC, GOLD: AMBER, RED: CORAL, AQUA: SKY, OCEAN: BLUE, PEACH: BUTTER})
     p.background(INDIGO)
     layers(p, [wave(y, 20, 700, y * 2) for y in (130, 250, 370)], (PLUM, ROSE, PEACH))
     p.fill(crescent(835, 105, 68), BUTTER, BOLD)
@@ -284,7 +304,8 @@ def campsite(p):
         p.fill(polygon("330 538, 392 560, 330 582"), RED)
     with p.place(785, 935), p.figure(8):
         for size, colour in ((1, RED), (0.7, AMBER), (0.4, BUTTER)):
-            p.fill(blob("0 0, -62 -45, -55 -115!, -32 -90!, -24 -135, 8 -185!, 22 -135, 38 -105!, 58 -128!, 66 -50").scaled(size), colour)
+            p.fill(blob("0 0, -62 -45, -55 -115!, -32 -90!, -24 -135, 8 -185!, 22 -135, "
+                        "38 -105!, 58 -128!, 66 -50").scaled(size), colour)
         for angle in (14, -14):
             p.fill(box(-92, -16, 92, 16, 15).at(0, 10, 1, angle), BROWN)
     twinkles(p, (INDIGO, PLUM), 14, (BUTTER, WHITE), 18, (0, 0, 1000, 280))
@@ -293,6 +314,7 @@ def campsite(p):
 
 @drawing()
 def rocket(p):
+    p.use_instead({ICE: WHITE})
     p.background(INDIGO)
     for i, radius in enumerate((1080, 900, 720, 540)):
         p.fill(scalloped(circle(130, 930, radius), 26, 0.16), (PLUM, INDIGO, BLUE, VIOLET)[i])
@@ -327,6 +349,7 @@ def rocket(p):
 
 @drawing()
 def windmill(p):
+    p.use_instead({AMBER: GOLD})
     p.background(SKY)
     discs(p, 500, 340, (560, 450, 340), (ICE, CREAM, BUTTER))
     cloud(p, 120, 130, 100)

@@ -45,6 +45,9 @@ class Shape:
         centre = complex(x, y)
         return self.mapped(lambda z: (z - centre) * factor + centre)
 
+    def narrowed(self, factor):
+        return self.mapped(lambda z: complex(z.real * factor, z.imag))
+
     def curves(self):
         return [self.points[i:i + 4] for i in range(0, len(self.points) - 1, 3)]
 
@@ -275,7 +278,8 @@ def zigzag(y, height, length, left, right):
 
 def spiral(x, y, radius, turns, angle=0, inner=0.12):
     count = int(turns * 6) + 1
-    return through([polar(radius * (1 - (1 - inner) * t), angle + 360 * turns * t) for t in steps(0, 1, count)]).at(x, y)
+    return through([polar(radius * (1 - (1 - inner) * t), angle + 360 * turns * t) for t in steps(0, 1, count)]).at(x,
+                                                                                                                    y)
 
 
 class Ribbon:

@@ -11,12 +11,13 @@ def strawberry(p, x, y, size, angle=0):
                 p.fill(drop(seed[0], seed[1] - 8, 24, 180, 0.32), BUTTER, FINE)
             else:
                 p.ink(ellipse(*seed, 3.5, 6))
-        p.fill(blob("0 -76!, -8 -112!, 10 -112!, 10 -78!, 44 -92, 74 -68!, 40 -58!, 46 -34!, 16 -50!, 0 -26!, -16 -50!, -46 -34!, "
+        p.fill(blob("0 -76!, -8 -112!, 10 -112!, 10 -78!, 44 -92, 74 -68!, 40 -58!, 46 -34!, 16 -50!, 0 -26!, "
+                    "-16 -50!, -46 -34!, "
                     "-40 -58!, -74 -68!, -44 -92"), GREEN)
 
 
 def cherry(p, x, y, radius):
-    p.line(curve("0 0, .2 -1.5, .9 -2.3").at(x, y, radius), BOLD)
+    p.line(curve("0 0, .2 -1.2, .8 -1.7").at(x, y, radius), BOLD)
     p.fill(symmetric("0 -.8!, .55 -.9, 1.05 0, 0 1").at(x, y, radius), RED)
     p.fill(ellipse(-0.45, -0.2, 0.2, 0.32, 20).at(x, y, radius), WHITE, FINE)
 
@@ -41,7 +42,8 @@ def drips(left, right, y, depths):
     knots = []
     for i, depth in enumerate(depths):
         x = left + pitch * i
-        knots += [complex(x, y), complex(x + radius, y + radius), complex(x + radius, y + depth), complex(x + 2 * radius, y + depth + radius),
+        knots += [complex(x, y), complex(x + radius, y + radius), complex(x + radius, y + depth),
+                  complex(x + 2 * radius, y + depth + radius),
                   complex(x + 3 * radius, y + depth), complex(x + 3 * radius, y + radius)]
     return through(knots + [complex(right, y)])
 
@@ -55,14 +57,15 @@ def doily(p, x, y, rx, ry, colours, count=26):
 def teapot(p):
     p.background(BLUSH)
     stripes(p, 0, 1000, 9, (BLUSH, CREAM))
-    p.fill(above(frill(segment(0, 40, 1000, 40), 9, -0.36)), ROSE)
+    p.fill(above(frill(segment(-111, 40, 1111, 40), 11, -0.36)), ROSE)
     checks(p, 0, 730, 10, 3, 100, 90, (WHITE, MIST, LILAC))
     doily(p, 480, 820, 340, 85, (WHITE, PINK))
     with p.figure(7):
         p.fill(Ribbon("85 350, 65 280, 110 210, 85 130", 0, 20, 22, 0).outline(), WHITE)
         p.fill(Ribbon("130 345, 150 290, 195 245, 195 175", 0, 15, 17, 0).outline(), WHITE)
     with p.figure():
-        banded(p, Ribbon("690 450, 820 385, 900 490, 835 630, 700 710", 26, 27, 24, 20), steps(0.16, 0.8, 6), (GOLD, BUTTER))
+        banded(p, Ribbon("690 450, 820 385, 900 490, 835 630, 700 710", 26, 27, 24, 20), steps(0.16, 0.8, 6),
+               (GOLD, BUTTER))
         with p.inside(blob("280 730!, 165 650, 125 500, 60 405!, 150 395!, 200 480, 280 530!"), AQUA):
             layers(p, ["40 380, 300 370", "60 450, 130 445, 300 400", "60 485, 135 482, 300 430"], (GOLD, ROSE, AQUA))
         with p.place(490, 0):
@@ -114,13 +117,15 @@ def cupcake(p):
         for i in (0, 7, 1, 6, 2, 5, 3, 4):
             a, b = i / 4 - 1, (i + 1) / 4 - 1
             sag = lambda u: 26 * (1 - u * u)
-            p.fill(blob(f"{a * 245} {655 + sag(a)}!, {(a + b) * 124} {632 + sag((a + b) / 2)}, {b * 245} {655 + sag(b)}!, "
+            p.fill(blob(f"{a * 245} {655 + sag(a)}!, {(a + b) * 124} {632 + sag((a + b) / 2)}, "
+                        f"{b * 245} {655 + sag(b)}!, "
                         f"{b * 172} {885 + sag(b)}!, {a * 172} {885 + sag(a)}!"), pick((TEAL, AQUA), i))
         p.fill(heart(0, 790, 74), WHITE)
         p.fill(heart(0, 790, 48), ROSE)
-        with p.place(130, 380, angle=28), p.inside(box(-24, -230, 24, 40, 10), CREAM):
+        with p.place(130, 380, angle=28), p.inside(box(-24, -190, 24, 40, 10), CREAM):
             layers(p, [segment(-30, y, 30, y - 26) for y in range(-185, 20, 36)], (BROWN, CREAM))
-        p.fill(blob("-200 460!, 200 440!, 272 500, 255 575, 190 598!, 125 625, 62 608!, 0 634, -62 610!, -125 625, -190 598!, -255 580, -272 510"), ROSE, BOLD)
+        p.fill(blob("-200 460!, 200 440!, 272 500, 255 575, 190 598!, 125 625, 62 608!, 0 634, -62 610!, "
+                    "-125 625, -190 598!, -255 580, -272 510"), ROSE, BOLD)
         p.fill(blob("-140 360!, 150 335!, 215 390, 190 470, 0 520, -180 510, -222 430"), PINK, BOLD)
         p.fill(blob("-20 235, 90 262, 160 320, 120 378, -20 408, -135 398, -155 330, -90 275"), BLUSH, BOLD)
         cherry(p, -5, 212, 56)
@@ -131,13 +136,15 @@ def cupcake(p):
     twinkles(p, (AQUA, MINT), 8, (GOLD, WHITE), 22, (0, 0, 1000, 600))
 
 
-def scoop(x, y, radius, angle=0):
-    outline = blob("-.95 .25!, -.8 -.55, 0 -.98, .8 -.55, .95 .25!, 1.08 .52, .72 .66!, .5 .82, .26 .7!, 0 .86, -.26 .7!, -.5 .82, -.72 .66!, -1.08 .52")
-    return outline.at(x, y, radius, angle)
+def scoop(x, y, radius):
+    outline = blob("-.95 .25!, -.8 -.55, 0 -.98, .8 -.55, .95 .25!, 1.08 .52, .72 .66!, .5 .82, .26 .7!, 0 .86, "
+                   "-.26 .7!, -.5 .82, -.72 .66!, -1.08 .52")
+    return outline.at(x, y, radius)
 
 
 @drawing()
 def sundae(p):
+    p.use_instead({SAND: GOLD, LILAC: MIST, AQUA: MINT})
     p.background(LILAC)
     for i, radius in enumerate(range(700, 300, -85)):
         p.fill(scalloped(circle(500, 450, radius), 24, 0.3), pick((MIST, BLUSH, CREAM), i))
@@ -149,10 +156,10 @@ def sundae(p):
             for offset in range(-330, 0, 58):
                 p.line(segment(-150, offset - 150, 150, offset + 150), FINE)
                 p.line(segment(150, offset - 150, -150, offset + 150), FINE)
-        with p.inside(scoop(0, 315, 140), BUTTER, BOLD):
+        with p.inside(scoop(0, 320, 145), BUTTER, BOLD):
             p.fill(above(drips(-165, 165, 238, (30, 52, 76, 38, 56))), COCOA)
         for x, colour in ((-128, PINK), (128, MINT)):
-            p.fill(scoop(x, 455, 135, x / 16), colour, BOLD)
+            p.fill(scoop(x, 492, 138), colour, BOLD)
         p.fill(puffy("-70 205, -48 160, 48 160, 70 205, 24 212, -24 212", 0.3), WHITE)
         cherry(p, 0, 125, 42)
         p.fill(symmetric("0 780!, 34 780!, 34 860, 150 925!, 0 955"), SKY)
@@ -182,7 +189,8 @@ def pineapple(p):
     layers(p, ["-20 880, 500 850, 1020 880"], [CREAM])
     with p.place(500, 0), p.figure():
         p.fill(lens(0, 420, 390, 0, 0.12), GREEN)
-        for length, angle, colours in ((365, 19, (PINE, GREEN)), (300, 40, (GREEN, LIME)), (230, 64, (PINE, GREEN)), (220, 17, (GREEN, LIME))):
+        for length, angle, colours in ((365, 19, (PINE, GREEN)), (300, 40, (GREEN, LIME)), (230, 64, (PINE, GREEN)),
+                                       (220, 17, (GREEN, LIME))):
             for _ in p.both_sides():
                 leaf(p, 0, 430, length, angle, colours, 0.14, -0.09)
         leaf(p, 0, 440, 190, 0, (LIME, GREEN), 0.19, 0)
@@ -209,6 +217,7 @@ def pineapple(p):
 
 @drawing()
 def doughnuts(p):
+    p.use_instead({CREAM: WHITE})
     p.background(WHITE)
     checks(p, 0, 0, 9, 9, 1000 / 9, 1000 / 9, (WHITE, ICE, SKY))
     with p.figure():
@@ -266,7 +275,8 @@ def cocoa(p):
             def level(y):
                 return f"-230 {y - 41}, 0 {y}, 230 {y - 41}"
 
-            layers(p, [bowed(zigzag(548, 15, 60, -240, 240)), level(592), level(742), bowed(zigzag(786, 15, 60, -240, 240)), level(835)],
+            layers(p, [bowed(zigzag(548, 15, 60, -240, 240)), level(592), level(742),
+                       bowed(zigzag(786, 15, 60, -240, 240)), level(835)],
                    (WHITE, TEAL, WHITE, RED, GOLD))
             flower(p, 0, 667, 64, WHITE, GOLD, 8, 0.22, pointed=True)
             for _ in p.both_sides():
