@@ -5,6 +5,7 @@
 
 namespace Tessarune {
 
+class Button;
 class CanvasGroup;
 class Graphic;
 class LayoutElement;
@@ -99,11 +100,17 @@ public:
     Vec2 AnchorPointIn(const Rect& parent) const;
     Vec2 PivotIn(const Rect& parent) const { return AnchorPointIn(parent) + _anchoredPosition; }
 
+    /// Pointers stop here and go to the nearest handler on this object or above it. Controls switch it on themselves.
+    bool catchesInput = false;
+    /// Makes the touch target larger than the rectangle on every side.
+    float hitMargin = 0;
+
     void OnAttached() override;
 
     /// The object's UI components sign in here, which spares layout, drawing and hit tests a search.
     struct Roles {
         Handle<Graphic> graphic;
+        Handle<Button> button;
         Handle<CanvasGroup> group;
         Handle<Mask> mask;
         Handle<LayoutGroup> layout;
