@@ -1,8 +1,12 @@
 #include "engine/Engine.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetCatalog.h"
 #include "engine/base/Random.h"
 #include "engine/base/ResetWithEngine.h"
 #include "engine/base/Workers.h"
+#include "engine/net/WebClient.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
@@ -50,6 +54,10 @@ struct Engine::Services {
     KeyValueStore store{options.application.dataFolder / "store.json"};
     Localization localization{options.language};
     Workers workers;
+    WebClient web{options.settings.values().at("caFile").get<std::string>()};
+    AssetCatalog assets{{.address = options.settings.values().at("addresses").at("assets"),
+                         .cacheFolder = options.application.dataFolder / "AssetCache",
+                         .bundledFolder = InstallFolder() / "content" / "bundled"}};
 
     TweenRunner tweens;
     RoutineScheduler routines;
@@ -96,10 +104,11 @@ bool Engine::IsPaused() const {
 }
 
 bool Engine::HasPendingWork() const {
-    return _services->workers.IsBusy();
+    return _services->web.IsBusy() || _services->workers.IsBusy();
 }
 
 void Engine::DeliverFinishedWork() {
+    _services->web.DeliverFinished();
     _services->workers.DeliverFinished();
 }
 
@@ -141,6 +150,14 @@ const Localization& GetLocalization() {
 
 Workers& GetWorkers() {
     return Current().workers;
+}
+
+WebClient& GetWebClient() {
+    return Current().web;
+}
+
+AssetCatalog& GetAssets() {
+    return Current().assets;
 }
 
 TweenRunner& GetTweenRunner() {

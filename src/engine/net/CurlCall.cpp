@@ -1,0 +1,126 @@
+#include "engine/net/CurlCall.h"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+
+#include "engine/base/Strings.h"
+#include "engine/net/Transfer.h"
+#include "engine/net/Url.h"
+
+namespace Tessarune {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMostRedirects = 5;
+constexpr long kFirstErrorStatus = 400;
+
+bool IsLoopback(const std::string& address) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    char* found = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK) {
+        return false;
+    }
+    const std::unique_ptr<char, decltype(&curl_free)> host(found, curl_free);
+    if (in_addr number{}; inet_pton(AF_INET, found, &number) == 1) {
+        return ntohl(number.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    }
+    return ToLower(found) == "localhost" || std::string_view(found) == "[::1]";
+}
+
+}  // namespace
+
+CurlCall::CurlCall(CURLM* multi, std::shared_ptr<Exchange> exchange) : _multi(multi), _exchange(std::move(exchange)) {}
+
+CurlCall::~CurlCall() {
+    if (_easy) curl_multi_remove_handle(_multi, _easy.get());
+}
+
+CURL* CurlCall::Start(const Path& caFile) {
+    const WebRequestOptions& options = _exchange->options;
+    CURL* easy = _easy.get();
+    if (!easy || !Url::IsWebAddress(options.url)) {
+        End(easy ? CURLE_UNSUPPORTED_PROTOCOL : CURLE_FAILED_INIT);
+        return nullptr;
+    }
+
+    curl_easy_setopt(easy, CURLOPT_URL, options.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlCall::OnBytes);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (IsLoopback(options.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (!caFile.empty()) Trust(caFile);
+    if (!options.form.empty()) AttachForm();
+
+    if (curl_multi_add_handle(_multi, easy) == CURLM_OK) return easy;
+    End(CURLE_FAILED_INIT);
+    return nullptr;
+}
+
+void CurlCall::Trust(const Path& caFile) {
+    const curl_version_info_data& defaults = *curl_version_info(CURLVERSION_NOW);
+    // The file takes the place of the system's bundle. Where the system also has a folder of certificates, that
+    // stays in force and is far quicker to search; elsewhere the two files are joined.
+    if (defaults.capath || !defaults.cainfo) {
+        curl_easy_setopt(_easy.get(), CURLOPT_CAINFO, caFile.c_str());
+        return;
+    }
+    std::string joined = Files::TryRead(defaults.cainfo).value_or("") + "\n" + Files::TryRead(caFile).value_or("");
+    curl_blob blob{joined.data(), joined.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(_easy.get(), CURLOPT_CAINFO_BLOB, &blob);
+}
+
+void CurlCall::AttachForm() {
+    _form.reset(curl_mime_init(_easy.get()));
+    for (const FormPart& source : _exchange->options.form) {
+        curl_mimepart* part = curl_mime_addpart(_form.get());
+        curl_mime_name(part, source.name.c_str());
+        curl_mime_data(part, source.content.data(), source.content.size());
+        if (source.contentType.empty()) continue;
+        curl_mime_filename(part, source.fileName.c_str());
+        curl_mime_type(part, source.contentType.c_str());
+    }
+    curl_easy_setopt(_easy.get(), CURLOPT_MIMEPOST, _form.get());
+    // A form that a redirect turned into a GET would be lost and still look sent.
+    curl_easy_setopt(_easy.get(), CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+    // Asking leave to send the body costs a round trip.
+    _headers.reset(curl_slist_append(nullptr, "Expect:"));
+    curl_easy_setopt(_easy.get(), CURLOPT_HTTPHEADER, _headers.get());
+}
+
+std::size_t CurlCall::OnBytes(const char* bytes, std::size_t size, std::size_t count, void* call) {
+    CurlCall& self = *static_cast<CurlCall*>(call);
+    Exchange& exchange = *self._exchange;
+    const std::size_t length = size * count;
+    self._isTooLarge = exchange.body.size() + length > exchange.options.largestReply;
+    if (self._isTooLarge) return CURL_WRITEFUNC_ERROR;
+    exchange.body.append(bytes, length);
+    exchange.receivedBytes = exchange.body.size();
+    return length;
+}
+
+void CurlCall::End(CURLcode result) {
+    long status = 0;
+    if (_easy) curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    _exchange->status = static_cast<int>(status);
+    if (status >= kFirstErrorStatus) {
+        _exchange->error = fmt::format("HTTP status {}", status);
+    } else if (_isTooLarge) {
+        _exchange->error = "The reply is too large";
+    } else if (result != CURLE_OK) {
+        _exchange->error = curl_easy_strerror(result);
+    }
+    _exchange->hasEnded = true;
+}
+
+bool CurlCall::IsCancelled() const {
+    return _exchange->isCancelled;
+}
+
+}  // namespace Tessarune

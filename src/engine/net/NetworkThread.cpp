@@ -1,0 +1,108 @@
+#include "engine/net/NetworkThread.h"
+
+#include <csignal>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/net/CurlCall.h"
+#include "engine/net/Transfer.h"
+
+namespace Tessarune {
+namespace {
+
+constexpr long kConnectionsPerHost = 6;
+constexpr int kLongestSleepMilliseconds = 1000;
+
+CURLM* NewMulti() {
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = started == CURLE_OK ? curl_multi_init() : nullptr;
+    if (!multi) throw std::runtime_error("The network library did not start");
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+    return multi;
+}
+
+/// A write to a connection that the host has closed must fail, not end the program.
+void BlockBrokenPipeSignal() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+}  // namespace
+
+struct NetworkThread::Loop {
+    Path caFile;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{NewMulti(), curl_multi_cleanup};
+    std::map<CURL*, std::unique_ptr<CurlCall>> calls;
+
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Exchange>> added;
+    bool isStopping = false;
+    std::thread thread;
+
+    void Run() {
+        BlockBrokenPipeSignal();
+        while (StartAdded()) {
+            std::erase_if(calls, [](const auto& entry) { return entry.second->IsCancelled(); });
+            int running = 0;
+            curl_multi_perform(multi.get(), &running);
+            EndFinished();
+            curl_multi_poll(multi.get(), nullptr, 0, kLongestSleepMilliseconds, nullptr);
+        }
+        calls.clear();
+        // Closing a connection writes to it, so that too belongs on this thread.
+        const std::scoped_lock lock(mutex);
+        multi.reset();
+    }
+
+    /// False when it is time to stop.
+    bool StartAdded() {
+        std::unique_lock lock(mutex);
+        if (isStopping) return false;
+        const auto exchanges = std::exchange(added, {});
+        lock.unlock();
+
+        for (const auto& exchange : exchanges) {
+            auto call = std::make_unique<CurlCall>(multi.get(), exchange);
+            if (CURL* handle = call->Start(caFile)) calls.emplace(handle, std::move(call));
+        }
+        return true;
+    }
+
+    void EndFinished() {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            const auto finished = calls.extract(message->easy_handle);
+            finished.mapped()->End(message->data.result);
+        }
+    }
+};
+
+NetworkThread::NetworkThread(Path caFile) : _loop(std::make_unique<Loop>()) {
+    _loop->caFile = std::move(caFile);
+    _loop->thread = std::thread(&Loop::Run, _loop.get());
+}
+
+NetworkThread::~NetworkThread() {
+    {
+        const std::scoped_lock lock(_loop->mutex);
+        _loop->isStopping = true;
+        Wake();
+    }
+    _loop->thread.join();
+}
+
+void NetworkThread::Add(std::shared_ptr<Exchange> exchange) {
+    const std::scoped_lock lock(_loop->mutex);
+    _loop->added.push_back(std::move(exchange));
+    Wake();
+}
+
+void NetworkThread::Wake() {
+    curl_multi_wakeup(_loop->multi.get());
+}
+
+}  // namespace Tessarune

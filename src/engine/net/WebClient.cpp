@@ -1,0 +1,100 @@
+#include "engine/net/WebClient.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Workers.h"
+#include "engine/image/Png.h"
+#include "engine/net/NetworkThread.h"
+#include "engine/net/Transfer.h"
+
+namespace Tessarune {
+namespace {
+
+void Finish(Transfer& transfer, WebResponse response) {
+    if (!response.IsSuccess()) response.body.clear();
+    transfer.response = std::move(response);
+    transfer.isDone = true;
+    if (!transfer.callback || !transfer.IsWanted()) return;
+    Guarded("a request's callback", [&transfer] { transfer.callback(transfer.response); });
+}
+
+WebResponse TakeOutcome(Exchange& exchange) {
+    return {.error = std::move(exchange.error), .status = exchange.status, .body = std::move(exchange.body)};
+}
+
+}  // namespace
+
+WebClient::WebClient(Path caFile) : _caFile(std::move(caFile)) {}
+
+WebClient::~WebClient() = default;
+
+std::shared_ptr<Transfer> WebClient::Send(WebRequestOptions options) {
+    if (!_network) _network = std::make_unique<NetworkThread>(_caFile);
+    auto transfer = std::make_shared<Transfer>();
+    transfer->exchange = std::make_shared<Exchange>(std::move(options));
+    transfer->startTime = transfer->lastProgressTime = GameTime();
+    _network->Add(transfer->exchange);
+    _transfers.push_back(transfer);
+    return transfer;
+}
+
+void WebClient::DeliverFinished() {
+    NoteProgress();
+    // Callbacks may send new requests.
+    for (const auto& transfer : std::exchange(_transfers, {})) {
+        if (!transfer->IsWanted()) {
+            Cancel(*transfer);
+        } else if (transfer->exchange->hasEnded) {
+            Receive(transfer);
+        } else if (HasTimedOut(*transfer)) {
+            Cancel(*transfer);
+            Finish(*transfer, {.error = "Request timeout"});
+        } else {
+            _transfers.push_back(transfer);
+        }
+    }
+}
+
+void WebClient::NoteProgress() {
+    for (const auto& transfer : _transfers) {
+        const std::size_t bytes = transfer->exchange->receivedBytes;
+        if (std::exchange(transfer->seenBytes, bytes) == bytes) continue;
+        transfer->lastProgressTime = _lastProgressTime = GameTime();
+    }
+}
+
+bool WebClient::HasTimedOut(const Transfer& transfer) const {
+    const WebRequestOptions& options = transfer.exchange->options;
+    if (options.timeout > 0 && GameTime() - transfer.startTime >= options.timeout) return true;
+
+    // One that has received nothing may be queueing for a connection: it has not stalled while others move.
+    const double movedAt =
+        transfer.seenBytes > 0 ? transfer.lastProgressTime : std::max(transfer.startTime, _lastProgressTime);
+    return options.stallTimeout > 0 && GameTime() - movedAt >= options.stallTimeout;
+}
+
+void WebClient::Cancel(Transfer& transfer) {
+    transfer.exchange->isCancelled = true;
+    _network->Wake();
+}
+
+void WebClient::Receive(const std::shared_ptr<Transfer>& transfer) {
+    const std::shared_ptr<Exchange> exchange = transfer->exchange;
+    if (!exchange->options.decodesImage || !exchange->error.empty()) {
+        Finish(*transfer, TakeOutcome(*exchange));
+        return;
+    }
+    GetWorkers().Run(
+        _owner, [exchange] { return Png::Decode(exchange->body); },
+        [transfer](std::optional<Image> image) {
+            WebResponse response = TakeOutcome(*transfer->exchange);
+            if (image) {
+                response.texture = Texture::FromImage(std::move(*image));
+            } else {
+                response.error = "The reply is not a usable image";
+            }
+            Finish(*transfer, std::move(response));
+        });
+}
+
+}  // namespace Tessarune

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/net/WebRequest.h"
+
+namespace Tessarune {
+
+class NetworkThread;
+
+/// Carries the engine's web requests: hands them to the network thread, watches their time-outs on game time and
+/// delivers their replies on the main thread. Game code uses WebRequest.
+class WebClient {
+public:
+    /// `caFile`, unless empty, holds certificates to trust besides the system's.
+    explicit WebClient(Path caFile);
+    ~WebClient();
+
+    std::shared_ptr<Transfer> Send(WebRequestOptions options);
+
+    bool IsBusy() const { return !_transfers.empty(); }
+    void DeliverFinished();
+
+private:
+    void NoteProgress();
+    bool HasTimedOut(const Transfer& transfer) const;
+    void Cancel(Transfer& transfer);
+    void Receive(const std::shared_ptr<Transfer>& transfer);
+
+    Path _caFile;
+    /// Started by the first request.
+    std::unique_ptr<NetworkThread> _network;
+    std::vector<std::shared_ptr<Transfer>> _transfers;
+    double _lastProgressTime = 0;
+    Owner _owner;
+};
+
+WebClient& GetWebClient();
+
+}  // namespace Tessarune

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Routine.h"
+
+namespace Tessarune {
+
+/// One part of a multipart form: a plain field, or a file when it has a content type.
+struct FormPart {
+    std::string name;
+    std::string content;
+    std::string fileName;
+    std::string contentType;
+};
+
+/// Everything that a request can be told. Times are seconds of game time, and 0 means no limit.
+struct WebRequestOptions {
+    static constexpr std::size_t kUsualLargestReply = 16 << 20;
+
+    std::string url;
+    /// With parts the request is a multipart POST, without them a GET.
+    std::vector<FormPart> form;
+    double timeout = 0;
+    /// How long the reply may stand still.
+    double stallTimeout = 0;
+    std::size_t largestReply = kUsualLargestReply;
+    bool decodesImage = false;
+};
+
+struct WebResponse {
+    /// Empty on success. It never holds the address, whose query may be secret.
+    std::string error;
+    /// 0 when no reply came.
+    int status = 0;
+    /// Empty on failure. For an image request, the PNG file.
+    std::string body;
+    /// The decoded image of an image request.
+    TexturePtr texture;
+
+    /// The whole reply came, with a status below 400, and an image decoded.
+    bool IsSuccess() const { return error.empty(); }
+};
+
+struct Transfer;
+
+/// A web request under way. It is sent when it is made and abandoned when this object goes, so one that a routine
+/// waits for ends with the routine:
+///
+///     const WebResponse reply = co_await WebRequest::Get(address, timeout);
+class [[nodiscard]] WebRequest {
+public:
+    static WebRequest Get(std::string url, double timeout = 0);
+    static WebRequest Post(std::string url, std::vector<FormPart> form, double timeout = 0);
+    /// A reply that is no PNG, or too large a one, is a failure.
+    static WebRequest GetTexture(std::string url, double timeout = 0);
+
+    explicit WebRequest(WebRequestOptions options);
+    WebRequest(WebRequest&&) noexcept = default;
+    ~WebRequest();
+
+    bool IsDone() const;
+    std::size_t downloadedBytes() const;
+    /// Meaningful once the request is done.
+    const WebResponse& response() const;
+
+    /// Hands the request over to an owner. The callback runs once, later, unless the owner goes first.
+    void Then(const Owner& owner, std::function<void(const WebResponse&)> callback) &&;
+
+    bool await_ready() const { return false; }
+    void await_suspend(Routine::Frame frame) const;
+    WebResponse await_resume() const { return response(); }
+
+private:
+    std::shared_ptr<Transfer> _transfer;
+};
+
+}  // namespace Tessarune
