@@ -6,7 +6,7 @@ from motifs import *
 @drawing()
 def cathedral(p):
     """A rose window: the gallery's most detailed picture."""
-    p.line_width = 2.2
+    p.line_width = 1.3
     p.background(INDIGO)
     for _ in p.around(4, 500, 500):
         with p.place(-500, -500):

@@ -74,12 +74,11 @@ def tiles(p):
 @drawing()
 def fans(p):
     def arcs(colours):
-        discs(p, 0, 0, (125, 100, 75, 50), colours)
+        discs(p, 0, 0, (125, 101, 78), colours)
 
     def pleats(colours):
         p.fill(circle(0, 0, 125), colours[0])
         tile_ring(p, 18, 1, 104, colours[1:3], 0.5)
-        p.fill(circle(0, 0, 52), colours[3])
 
     def petals(colours):
         p.fill(circle(0, 0, 125), colours[0])
@@ -87,7 +86,7 @@ def fans(p):
 
     def pearls(colours):
         bead_ring(p, 16, 82, 125, colours[0], colours[1])
-        discs(p, 0, 0, (82, 52), colours[2:])
+        p.fill(circle(0, 0, 82), colours[2])
 
     kinds = ((arcs, (OCEAN, TEAL, AQUA, CREAM)), (petals, (BERRY, PINK, WHITE, GOLD)),
              (pleats, (GOLD, CREAM, CORAL, OCEAN)),
@@ -100,6 +99,8 @@ def fans(p):
             scale = blob("-125 0!, 0 -125, 125 0!, 36.6 36.6, 0 125!, -36.6 36.6")
             with p.inside(scale.at(x, y), colours[0], BOLD + 1), p.place(x, y):
                 kind(colours)
+                p.fill(box(-60, 30, 60, 130), colours[0])
+                p.fill(circle(0, 0, 54), colours[3])
 
 
 @drawing()
