@@ -1,0 +1,44 @@
+#pragma once
+
+#include "coloring/model/GradientColor.h"
+#include "engine/image/Image.h"
+#include "engine/scene/Component.h"
+
+namespace Tessarune {
+class UiImage;
+}
+
+namespace Tessarune::Coloring {
+
+class PipetteManager;
+
+/// Picks a colour from a copy of the screen: its object follows the finger with a loupe, and the release picks.
+/// The object is active, and the copy kept, only while the pipette is on.
+class PipetteSelector : public Component {
+public:
+    Handle<PipetteManager> pipetteManager;
+    /// The loupe. Its material shows the colour through "_ColorFrom" and "_ColorTo".
+    Handle<UiImage> selectorImage;
+    /// Pixels above the finger.
+    float offsetTap = 50;
+
+    /// Raised with true once the screen is copied, so whatever it shows is not in the copy.
+    Event<bool> onPickingChanged;
+
+    void SetActiveState(bool state);
+
+    void OnUpdate() override;
+
+private:
+    Routine CopyScreen();
+    void Finish(Vec2 releasePoint);
+    void MoveSelector(Vec2 point);
+    void SetPixelColorByTapPosition(Vec2 point);
+    void ShowColor(Color32 color);
+
+    Image _screenshot;
+    GradientColor _curPipetteColor;
+    bool _isTapOverUi = false;
+};
+
+}  // namespace Tessarune::Coloring
