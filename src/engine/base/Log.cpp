@@ -14,6 +14,7 @@ struct Output {
     std::recursive_mutex mutex;
     spdlog::logger logger{"tessarune", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
     std::function<void(Level, std::string_view)> listener;
+    std::function<void(std::string_view)> uncaughtListener;
 };
 
 Output& GetOutput() {
@@ -45,7 +46,16 @@ void SetListener(std::function<void(Level, std::string_view)> listener) {
 }
 
 void Uncaught(std::string_view place, const std::exception& error) {
-    Error("{}{}: {}", kUncaughtPrefix, place, error.what());
+    const std::string line = fmt::format("{}{}: {}", kUncaughtPrefix, place, error.what());
+    Output& output = GetOutput();
+    const std::scoped_lock lock(output.mutex);
+    Write(Level::Error, line);
+    if (output.uncaughtListener) output.uncaughtListener(line);
+}
+
+void SetUncaughtListener(std::function<void(std::string_view line)> listener) {
+    const std::scoped_lock lock(GetOutput().mutex);
+    GetOutput().uncaughtListener = std::move(listener);
 }
 
 }  // namespace Tessarune::Log

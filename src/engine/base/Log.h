@@ -40,6 +40,9 @@ inline constexpr std::string_view kUncaughtPrefix = "Uncaught exception in ";
 /// Reports an exception that left a hook, routine or callback.
 void Uncaught(std::string_view place, const std::exception& error);
 
+/// For the crash reporter, which hears each such report. An empty function removes it.
+void SetUncaughtListener(std::function<void(std::string_view line)> listener);
+
 }  // namespace Tessarune::Log
 
 namespace Tessarune {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "platform/AdNetwork.h"
+
+// A desktop has no system screens for consent, ads or sharing, so the game draws them. A scene offers a presenter by
+// keeping it on an active object; the services look for one in the stage, and report a failure where there is none.
+
+namespace Tessarune::Platform {
+
+class ConsentPresenter : public Component {
+public:
+    /// Given whether the player agreed, or nothing when the form was closed unanswered.
+    using Callback = std::function<void(std::optional<bool> agreed)>;
+
+    virtual void ShowForm(Callback onClosed) = 0;
+};
+
+class AdPresenter : public Component {
+public:
+    virtual float BannerHeightInPixels() const = 0;
+    virtual void SetBannerShown(bool shown) = 0;
+    virtual void ShowCard(FullScreenAdKind kind, FullScreenAdEvents events) = 0;
+};
+
+class SharePresenter : public Component {
+public:
+    virtual void ShowLinkCopied() = 0;
+};
+
+}  // namespace Tessarune::Platform

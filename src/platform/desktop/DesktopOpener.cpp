@@ -1,0 +1,70 @@
+#include "platform/desktop/DesktopOpener.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+
+namespace Tessarune::Platform {
+namespace {
+
+constexpr std::chrono::milliseconds kWatchInterval{50};
+
+// Anything else could be read as an option, or make the opener run a file.
+bool IsOpenable(const std::string& address) {
+    if (address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:"))
+        return true;
+    std::error_code ignored;
+    return address.starts_with('/') && std::filesystem::is_directory(address, ignored);
+}
+
+/// Returns 0 or the error's number.
+int Spawn(std::string program, std::string argument, pid_t& child) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+
+    // In a session of its own, a browser survives the Ctrl-C that ends the game.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
+    const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
+    const int error = posix_spawnp(&child, program.c_str(), &files, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    return error;
+}
+
+// Some openers last as long as the browser does, so the wait must be one that can be given up.
+void Watch(const std::stop_token& stop, pid_t child, const std::string& address) {
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (stop.stop_requested()) return;
+        std::this_thread::sleep_for(kWatchInterval);
+    }
+    if (status != 0) Log::Warning("[Opener] The desktop could not open {}", address);
+}
+
+}  // namespace
+
+void DesktopOpener::Open(const std::string& address) {
+    if (!IsOpenable(address)) {
+        Log::Warning("[Opener] Not a web address, a mail address or a folder: {}", address);
+        return;
+    }
+    pid_t child = 0;
+    if (const int error = Spawn(_program, address, child)) {
+        Log::Warning("[Opener] Cannot run {} for {}: {}", _program, address, std::generic_category().message(error));
+        return;
+    }
+    _watchers.emplace_back(Watch, child, address);
+}
+
+}  // namespace Tessarune::Platform

@@ -1,0 +1,77 @@
+#include "platform/desktop/DesktopRecorder.h"
+
+#include "engine/base/Application.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Workers.h"
+#include "engine/render/Renderer.h"
+#include "platform/desktop/VideoEncoder.h"
+#include "platform/desktop/VideoWriter.h"
+
+namespace Tessarune::Platform {
+namespace {
+
+// At 60 frames a second every other frame falls exactly on a frame of the video; rounding must not decide which.
+constexpr double kFrameSlack = 0.25;
+
+}  // namespace
+
+DesktopRecorder::~DesktopRecorder() {
+    Dispose();
+    if (_writer) _writer->WaitUntilDone();
+}
+
+void DesktopRecorder::Start(std::string_view fileName) {
+    const Path file = GetApplication().dataFolder / fmt::format("{}.mp4", Files::SafeName(fileName));
+    // An earlier video that is still being finished would otherwise appear after its removal.
+    if (_writer) _writer->Abandon();
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) Log::Error("[Recorder] Cannot remove {}: {}", file.string(), error.message());
+
+    _writer = std::make_shared<VideoWriter>(file);
+    _isPaused = false;
+    _seconds = 0;
+    _capturedFrameNumber = -1;
+    _capturedVersion.reset();
+    GetRenderer().onFrameEnd.Add(_recording.emplace(), [this] { OnFrameEnd(); });
+}
+
+void DesktopRecorder::Stop() {
+    if (!_recording) return;
+    _recording.reset();
+    // The video ends on what the player saw last, even if the encoder was behind.
+    if (!_isPaused) CaptureIfChanged();
+    _writer->Finish(CurrentFrameNumber() + 1);
+    // This makes the rest of the encoding count as the engine's pending work.
+    GetWorkers().Submit([writer = _writer] { writer->WaitUntilDone(); });
+}
+
+bool DesktopRecorder::IsFinishing() const {
+    return !_recording && _writer && !_writer->IsDone();
+}
+
+void DesktopRecorder::Dispose() {
+    if (!_recording) return;
+    _recording.reset();
+    _writer.reset();
+}
+
+int DesktopRecorder::CurrentFrameNumber() const {
+    return static_cast<int>(_seconds * VideoEncoder::kFramesPerSecond + kFrameSlack);
+}
+
+void DesktopRecorder::OnFrameEnd() {
+    if (_isPaused) return;
+    if (_capturedVersion) _seconds += DeltaTime();
+    if (CurrentFrameNumber() > _capturedFrameNumber && _writer->HasRoom()) CaptureIfChanged();
+}
+
+void DesktopRecorder::CaptureIfChanged() {
+    Renderer& renderer = GetRenderer();
+    if (_capturedVersion == renderer.ScreenVersion()) return;
+    _capturedFrameNumber = CurrentFrameNumber();
+    _writer->Add(renderer.ReadScreen(), _capturedFrameNumber);
+    _capturedVersion = renderer.ScreenVersion();
+}
+
+}  // namespace Tessarune::Platform
