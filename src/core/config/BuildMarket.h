@@ -2,7 +2,10 @@
 
 namespace Tessarune {
 
-/// The store that the build is made for.
+/// The store that a build is made for. It selects the store links and the ads.
 enum class BuildMarket { GooglePlay = 0, AppGallery = 1 };
+
+/// The setting "buildMarket".
+BuildMarket ConfiguredBuildMarket();
 
 }  // namespace Tessarune

@@ -1,0 +1,50 @@
+#include "core/session/GameSessionData.h"
+
+#include <random>
+
+#include "core/session/CommonStrings.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace Tessarune {
+namespace {
+
+// Not from the game's seedable generator: no two installations may share an id.
+std::string NewGuid() {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    constexpr unsigned kVariantBits = 0x8;
+    std::random_device entropy;
+    std::string guid = "xxxxxxxx-xxxx-4xxx-vxxx-xxxxxxxxxxxx";
+    for (char& place : guid) {
+        if (place == 'x') place = kDigits[entropy() % 16];
+        if (place == 'v') place = kDigits[kVariantBits | entropy() % 4];
+    }
+    return guid;
+}
+
+}  // namespace
+
+std::string GameSessionData::UserId() {
+    KeyValueStore& store = GetStore();
+    if (!store.HasKey(CommonStrings::UserID)) store.SetString(CommonStrings::UserID, NewGuid());
+    return store.GetString(CommonStrings::UserID);
+}
+
+void GameSessionData::Reset() {
+    CollectionId = 0;
+    CollectionName.clear();
+    Item = nullptr;
+    DefaultColoringMode = ColoringMode::Free;
+    wasMenuLoaded = false;
+    imgWasPublished = false;
+    isFirstSaveFileOnDevice = true;
+    wasRemoteCatalogUpdated = false;
+    wasConsentCompleted = false;
+    wasRequestNotifCompleted = false;
+    wasDataDeserialised = false;
+    wasFirebaseInited = false;
+    activeDialog = nullptr;
+    overrideHost.clear();
+    needOverrideHost = false;
+}
+
+}  // namespace Tessarune

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/session/ColoringMode.h"
+#include "engine/base/Owner.h"
+#include "engine/base/ResetWithEngine.h"
+
+namespace Tessarune {
+
+struct Item;
+class SceneObject;
+
+/// The state of the current run that scenes share. It is the only channel between them.
+struct GameSessionData {
+    GameSessionData() = delete;
+
+    // The picture handed to the colouring scene
+    static inline int CollectionId = 0;
+    static inline std::string CollectionName;
+    static inline std::shared_ptr<Tessarune::Item> Item;
+    static inline ColoringMode DefaultColoringMode = ColoringMode::Free;
+
+    /// The splash has faded out.
+    static inline bool wasMenuLoaded = false;
+    /// The picture on the finish screen was published in this visit.
+    static inline bool imgWasPublished = false;
+    /// The first save to the gallery goes ahead without permission, so that the gallery can ask for it.
+    static inline bool isFirstSaveFileOnDevice = true;
+
+    // Start-up steps that have ended, well or badly
+    static inline bool wasRemoteCatalogUpdated = false;
+    static inline bool wasConsentCompleted = false;
+    static inline bool wasRequestNotifCompleted = false;
+    static inline bool wasDataDeserialised = false;
+
+    /// Analytics have started, so events may be sent.
+    static inline bool wasFirebaseInited = false;
+
+    /// The dialog shown last, until it hides.
+    static inline Handle<SceneObject> activeDialog;
+
+    /// The data host that answered, and whether requests to the primary one must be sent there instead.
+    static inline std::string overrideHost;
+    static inline bool needOverrideHost = false;
+
+    /// Names this player's pictures on the community server. Made on first use, then fixed for the installation.
+    static std::string UserId();
+
+private:
+    static void Reset();
+    static inline const ResetWithEngine _reset{&Reset};
+};
+
+}  // namespace Tessarune
