@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/base/Random.h"
 #include "engine/base/ResetWithEngine.h"
 #include "engine/base/Workers.h"
@@ -53,6 +54,7 @@ struct Engine::Services {
     Random random{options.seed};
     KeyValueStore store{options.application.dataFolder / "store.json"};
     Localization localization{options.language};
+    AudioOutput audio{options.playsSound};
     Workers workers;
     WebClient web{options.settings.values().at("caFile").get<std::string>()};
     AssetCatalog assets{{.address = options.settings.values().at("addresses").at("assets"),
@@ -96,7 +98,9 @@ void Engine::RunFrame() {
 }
 
 void Engine::SetPaused(bool paused) {
-    if (std::exchange(_services->isPaused, paused) != paused) _services->stage.NotifyPause(paused);
+    if (std::exchange(_services->isPaused, paused) == paused) return;
+    _services->audio.SetInBackground(paused);
+    _services->stage.NotifyPause(paused);
 }
 
 bool Engine::IsPaused() const {
@@ -146,6 +150,10 @@ KeyValueStore& GetStore() {
 
 const Localization& GetLocalization() {
     return Current().localization;
+}
+
+AudioOutput& GetAudio() {
+    return Current().audio;
 }
 
 Workers& GetWorkers() {

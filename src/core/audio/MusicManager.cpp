@@ -53,8 +53,9 @@ void MusicManager::DoFadeAudio(float duration, float endVolume, bool isPause, fl
     AudioOutput& output = GetAudio();
     KillTweens(output);
     if (!isPause) output.SetPaused(false);
-    Tween::To(output, [&output] { return output.volume(); }, [&output](float volume) { output.SetVolume(volume); },
-              endVolume, duration)
+    Tween::To(
+        output, [&output] { return output.volume(); }, [&output](float volume) { output.SetVolume(volume); }, endVolume,
+        duration)
         .SetDelay(delay)
         .OnComplete([&output, isPause] { output.SetPaused(isPause); });
 }

@@ -49,7 +49,8 @@ auto FindIn(Records& records, int id, std::string_view name) {
 SavedData SavedData::FromJson(std::string_view text) {
     const Json json = Json::parse(text);
     SavedData data;
-    for (const Json& record : json.value("coloredItems", Json::array_t())) data.coloredItems.push_back(ReadRecord(record));
+    for (const Json& record : json.value("coloredItems", Json::array_t()))
+        data.coloredItems.push_back(ReadRecord(record));
     for (const Json& item : json.value("unlockedItems", Json::array_t())) {
         data.unlockedItems.push_back(ReadName<ItemToSave>(item));
     }
@@ -58,7 +59,8 @@ SavedData SavedData::FromJson(std::string_view text) {
 }
 
 std::string SavedData::ToJson() const {
-    Json json{{"coloredItems", Json::array()}, {"unlockedItems", Json::array()}, {"lastReceivedDate", lastReceivedDate}};
+    Json json{
+        {"coloredItems", Json::array()}, {"unlockedItems", Json::array()}, {"lastReceivedDate", lastReceivedDate}};
     for (const ColoredItem& record : coloredItems) json["coloredItems"].push_back(WriteRecord(record));
     for (const ItemToSave& item : unlockedItems) json["unlockedItems"].push_back(WriteName(item));
     // A name in the catalogue that is not UTF-8 must not stop every later save.

@@ -85,7 +85,8 @@ Path GetPathToCommunityImagesDirectory() {
 }
 
 Path GetPathToCachedCommunityImage(std::string_view pictureId, std::string_view fileName) {
-    return fmt::format("{}/{}/{}", GetPathToCommunityImagesDirectory().string(), Files::SafeName(pictureId), Files::SafeName(fileName));
+    return fmt::format("{}/{}/{}", GetPathToCommunityImagesDirectory().string(), Files::SafeName(pictureId),
+                       Files::SafeName(fileName));
 }
 
 std::string GetPictureRemoteAssetPath(int categoryId, std::string_view name) {

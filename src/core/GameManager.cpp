@@ -1,0 +1,144 @@
+#include "core/GameManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/catalogue/CatalogueFiles.h"
+#include "core/catalogue/NextPictures.h"
+#include "core/session/CommonStrings.h"
+#include "core/session/GameSessionData.h"
+#include "core/session/Pathes.h"
+#include "core/ui/CommonUiManager.h"
+#include "core/utils/CommonUtils.h"
+#include "core/utils/ReviewRequester.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Settings.h"
+
+namespace Tessarune {
+namespace {
+
+/// Lets the splash be seen before the first question.
+constexpr double kPermissionDelay = 1;
+constexpr int kProgressForReview = 70;
+
+std::string RequestedPicture() {
+    return GetSettings().at("open");
+}
+
+}  // namespace
+
+void GameManager::OnCreated() {
+    SetGameSettings();
+    if (Instance) {
+        object().Destroy();
+    } else {
+        Instance = this;
+        object().SetParent(GetStage().persistent());
+    }
+    InitConfigs();
+}
+
+void GameManager::OnStart() {
+    if (Instance == this) StartRoutine(RunStartSequence());
+}
+
+Routine GameManager::RunStartSequence() {
+    config.IncrementSessionId();
+    uiManager->ShowFirstScene();
+    PlayMusic();
+    CheckHosts();
+
+    co_await Seconds(kPermissionDelay);
+    RequestNotif();
+    co_await Until([] { return GameSessionData::wasRequestNotifCompleted; });
+    UpdateConsent();
+}
+
+void GameManager::CheckHosts() {
+    OnHostsChecked();
+}
+
+void GameManager::OnHostsChecked() {
+    GameSessionData::wasRemoteCatalogUpdated = true;
+    LoadXmlDataOrFirstScene();
+}
+
+void GameManager::LoadCatalogueData() {
+    LoadLocalItemsData();
+}
+
+void GameManager::RequestNotif() {
+    config.SetNotificationsState(false);
+    GameSessionData::wasRequestNotifCompleted = true;
+}
+
+void GameManager::UpdateConsent() {
+    GameSessionData::wasConsentCompleted = true;
+}
+
+void GameManager::LoadMenuScene() {
+    GetStage().LoadScene(config.scenesConfig.menuScene);
+}
+
+void GameManager::LoadXmlDataOrFirstScene() {
+    if (GetApplication().isEditor) {
+        if (!GetStage().IsSceneLoaded(config.scenesConfig.preparationScene)) LoadCatalogueData();
+        GetStage().UnloadScene(config.scenesConfig.startScene);
+        return;
+    }
+    if (RequestedPicture().empty()) {
+        LoadMenuScene();
+    } else {
+        StartRoutine(OpenRequestedPicture());
+    }
+    LoadCatalogueData();
+}
+
+Routine GameManager::OpenRequestedPicture() {
+    co_await Until([] { return GameSessionData::wasDataDeserialised && GameSessionData::wasRemoteCatalogUpdated; });
+    if (CommonUtils::PictureToOpenAtStart()) {
+        GetStage().LoadScene(config.scenesConfig.coloringScene);
+    } else {
+        Log::Error("Cannot open \"{}\": the catalogue has no such picture.", RequestedPicture());
+        LoadMenuScene();
+    }
+}
+
+void GameManager::LoadLocalItemsData() {
+    auto catalogue = LoadCatalogue({Pathes::PathToLocalTags(), Pathes::PathToLocalData()},
+                                   CatalogueFiles::BuiltIn(builtInCatalogueFolder, config.UseTestStruct()));
+    if (catalogue || !itemsData) {
+        itemsData = catalogue ? std::move(catalogue) : std::make_shared<Categories>();
+        LoadSavedData();
+    }
+    onDataDeserialized();
+    GameSessionData::wasDataDeserialised = true;
+}
+
+void GameManager::LoadSavedData() {
+    itemsData->LoadSavedData();
+}
+
+std::vector<ItemToSave> GameManager::GetNextItems(int currentCollectionId, std::string_view currentItemName) {
+    return NextPictures::Pick(FindRandomNotMatchingItems(currentCollectionId, currentItemName), config.isTablet);
+}
+
+XmlItems GameManager::FindRandomNotMatchingItems(int collectionId, std::string_view itemName) const {
+    return itemsData ? NextPictures::Candidates(*itemsData, collectionId, itemName) : XmlItems();
+}
+
+void GameManager::TryShowInAppReview() {
+    constexpr std::string_view kTag = ReviewRequester::TAG;
+    const int lastSession = GetStore().GetInt(CommonStrings::InAppReviewSessionKey, -1);
+    if (lastSession == config.sessionId) {
+        Log::Info("{}Can't show - Already shown in the current session ({}).", kTag, lastSession);
+    } else if (!itemsData || !itemsData->HasColoredItemWithProgress(kProgressForReview)) {
+        Log::Info("{}Can't show - No picture with a progress of {} or above.", kTag, kProgressForReview);
+    } else {
+        Log::Info("{}Show Request.", kTag);
+        GetStore().SetInt(CommonStrings::InAppReviewSessionKey, config.sessionId);
+        reviewRequester->Request();
+    }
+}
+
+}  // namespace Tessarune

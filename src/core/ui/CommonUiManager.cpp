@@ -1,0 +1,49 @@
+#include "core/ui/CommonUiManager.h"
+
+#include "core/dialogs/DownloadingBundleDialog.h"
+#include "core/dialogs/RewardedVideoNotLoaded.h"
+#include "core/ui/SceneTransitionManager.h"
+#include "core/ui/SplashScreenManager.h"
+
+namespace Tessarune {
+
+bool CommonUiManager::isSceneTransitionActive() const {
+    return sceneTransition && sceneTransition->isActive();
+}
+
+void CommonUiManager::ShowFirstScene() {
+    HideTransitionImage();
+    if (splashScreen) splashScreen->PlayDemoAndHideSplashScreen();
+    std::exchange(_onFirstSceneLoaded, {})();
+}
+
+void CommonUiManager::SetSplashScreenCompletedAction(Action action) {
+    if (splashScreen) splashScreen->onHidden.Add(*this, std::move(action));
+}
+
+void CommonUiManager::DestroySplashScreen() {
+    if (splashScreen) splashScreen->object().Destroy();
+}
+
+void CommonUiManager::AnimateTransitionAndDoAction(bool withAd, Action action) {
+    if (sceneTransition) {
+        sceneTransition->ShowImageAndDoAction(withAd, std::move(action));
+    } else {
+        action();
+    }
+}
+
+void CommonUiManager::HideTransitionImage(Action onHidden) {
+    if (sceneTransition) sceneTransition->HideImage(std::move(onHidden));
+}
+
+void CommonUiManager::HideTransitionImageImmediate() {
+    if (sceneTransition) sceneTransition->HideImageImmediate();
+}
+
+void CommonUiManager::HideDialogs() {
+    if (rewardedNotLoadedDialog) rewardedNotLoadedDialog->HideDialog();
+    if (downloadDialog) downloadDialog->HideDialog();
+}
+
+}  // namespace Tessarune

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Tessarune {
+
+namespace Common {
+class SceneTransitionManager;
+class SplashScreenManager;
+}  // namespace Common
+
+namespace Dialogs {
+class DownloadingBundleDialog;
+class ExitDialog;
+class RateUsDialog;
+class RewardedVideoClosedDialog;
+class RewardedVideoNotLoaded;
+}  // namespace Dialogs
+
+/// The UI that every scene shares: the transition cover, the splash and the common dialogs. It lives on the root
+/// object and outlives scenes, so wrap an action that uses a component in Bind. Cover and splash may be absent.
+class CommonUiManager : public Component {
+public:
+    Handle<Common::SceneTransitionManager> sceneTransition;
+    /// Empty once the splash has gone.
+    Handle<Common::SplashScreenManager> splashScreen;
+    Handle<Dialogs::RewardedVideoNotLoaded> rewardedNotLoadedDialog;
+    Handle<Dialogs::RewardedVideoClosedDialog> rewardedClosedDialog;
+    Handle<Dialogs::DownloadingBundleDialog> downloadDialog;
+    Handle<Dialogs::RateUsDialog> rateUsDialog;
+    Handle<Dialogs::ExitDialog> exitDialog;
+
+    bool isSceneTransitionActive() const;
+
+    /// Fades the cover out, lets the splash go when start-up is done, and runs the actions set for this.
+    void ShowFirstScene();
+    void SetShowFirstSceneAction(Action action) { _onFirstSceneLoaded.Add(*this, std::move(action)); }
+
+    /// Dropped if the splash has gone: test GameSessionData::wasMenuLoaded first.
+    void SetSplashScreenCompletedAction(Action action);
+    void DestroySplashScreen();
+
+    /// Brings the cover up and then runs the action. Every scene change and every advert goes through here.
+    void AnimateTransitionAndDoAction(bool withAd, Action action);
+    void HideTransitionImage(Action onHidden = {});
+    void HideTransitionImageImmediate();
+
+    /// Those that could be open when a scene changes.
+    void HideDialogs();
+
+private:
+    Event<> _onFirstSceneLoaded;
+};
+
+}  // namespace Tessarune

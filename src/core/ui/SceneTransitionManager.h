@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/CanvasGroup.h"
+
+namespace Tessarune::Common {
+
+/// The cover that hides scene changes and announces adverts. It blocks input from the start of its fade in to the end
+/// of its fade out. Its object needs a CanvasGroup. Scenes reach it through CommonUiManager.
+class SceneTransitionManager : public Component {
+public:
+    /// The notice that an advert follows.
+    Handle<SceneObject> loadAd;
+
+    /// From the start of a fade in until a fade out starts.
+    bool isActive() const { return _isActive; }
+
+    /// Runs the action once the cover is opaque, or with an advert once the notice could be read. If the cover is
+    /// already active the action runs at once.
+    void ShowImageAndDoAction(bool withAd, Action action);
+    void ShowImageImmediate();
+
+    void HideImage(Action onHidden = {});
+    /// Stops a running fade too, and with it the action that waited for its end.
+    void HideImageImmediate();
+
+    /// A failure of the action is dropped.
+    Routine SetDelayAndDoAction(float delay, Action action);
+
+    void OnCreated() override { _canvasGroup = object().Get<CanvasGroup>(); }
+    void OnStart() override { HideImageImmediate(); }
+
+private:
+    void AnnounceAdThen(Action action);
+
+    Handle<CanvasGroup> _canvasGroup;
+    bool _isActive = false;
+};
+
+}  // namespace Tessarune::Common
