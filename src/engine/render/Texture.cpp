@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include <map>
-#include <utility>
 
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
@@ -61,7 +60,12 @@ std::size_t Texture::TotalBytes() {
 
 Texture::~Texture() {
     SetSize(0, 0);
+    ReleaseGlName();
+}
+
+void Texture::ReleaseGlName() {
     if (_glName != 0 && _context == Gl::context) glDeleteTextures(1, &_glName);
+    _glName = 0;
 }
 
 void Texture::SetSize(int width, int height) {
@@ -85,23 +89,20 @@ Vec2 Texture::size() {
 }
 
 unsigned Texture::Upload() {
-    if (_glName == 0 || _context != Gl::context) {
-        LoadAssetIfNeeded();
-        Premultiply(_image);
-        _context = Gl::context;
-        glGenTextures(1, &_glName);
-        glBindTexture(GL_TEXTURE_2D, _glName);
-        const void* pixels = _image.IsEmpty() ? nullptr : _image.pixels.data();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        Gl::SetSampling(GL_LINEAR, GL_LINEAR, _wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        _needsMipmaps = pixels != nullptr;
-        _image = {};
-    }
-    if (std::exchange(_needsMipmaps, false)) {
-        glBindTexture(GL_TEXTURE_2D, _glName);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    }
+    if (_glName != 0 && _context == Gl::context) return _glName;
+    LoadAssetIfNeeded();
+    Premultiply(_image);
+    _context = Gl::context;
+    glGenTextures(1, &_glName);
+    glBindTexture(GL_TEXTURE_2D, _glName);
+
+    // A render target's texture has no pixels to start with, and no mipmaps.
+    const void* pixels = _image.IsEmpty() ? nullptr : _image.pixels.data();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (pixels) glGenerateMipmap(GL_TEXTURE_2D);
+    Gl::SetSampling(pixels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR,
+                    _wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    _image = {};
     return _glName;
 }
 

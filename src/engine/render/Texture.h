@@ -46,6 +46,7 @@ private:
     Texture() = default;
     void LoadAssetIfNeeded();
     void SetSize(int width, int height);
+    void ReleaseGlName();
 
     std::string _name;
     Path _assetFile;
@@ -56,7 +57,6 @@ private:
     unsigned _glName = 0;
     /// Counts the GL contexts made so far; a name from an earlier one is not ours to delete.
     unsigned _context = 0;
-    bool _needsMipmaps = false;
 };
 
 }  // namespace Tessarune

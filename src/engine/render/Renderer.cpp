@@ -1,0 +1,214 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Changes.h"
+#include "engine/base/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBatcher.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Tessarune {
+namespace {
+
+/// Beside the game in a window of another shape.
+constexpr Color32 kMarginColor{36, 31, 62};
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Items with equal keys can share a draw call.
+struct BatchKey {
+    const Shader* shader = nullptr;
+    int variant = 0;
+    bool isOpaque = false;
+    const Texture* texture = nullptr;
+
+    explicit BatchKey(const DrawList::Item& item) {
+        if (!item.mesh) return;
+        const ShaderPass& pass = item.mesh->pass();
+        shader = &item.mesh->material->shader();
+        variant = pass.variant;
+        isOpaque = pass.isOpaque;
+        texture = pass.usesTexture ? item.mesh->material->texture().get() : nullptr;
+    }
+
+    auto operator<=>(const BatchKey&) const = default;
+};
+
+void SortFarToNear(std::vector<DrawList::Item>& items) {
+    std::vector<std::tuple<float, BatchKey, std::size_t>> order;
+    order.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) order.emplace_back(-items[i].z, BatchKey(items[i]), i);
+    std::sort(order.begin(), order.end());
+
+    std::vector<DrawList::Item> sorted;
+    sorted.reserve(items.size());
+    for (const auto& entry : order) sorted.push_back(items[std::get<2>(entry)]);
+    items = std::move(sorted);
+}
+
+float WorldZ(const SceneObject& object) {
+    return object.localPosition().z + (object.parent() ? WorldZ(*object.parent()) : 0);
+}
+
+template <class T>
+void DropEmpty(std::vector<Handle<T>>& handles) {
+    std::erase_if(handles, [](const Handle<T>& handle) { return !handle; });
+}
+
+}  // namespace
+
+Renderer::Renderer(bool hasGl) {
+    ++Gl::context;
+    if (!hasGl) return;
+    _painter = std::make_unique<Painter>();
+    _batcher = std::make_unique<MeshBatcher>();
+}
+
+Renderer::~Renderer() {
+    _screen.reset();
+    _batcher.reset();
+    _painter.reset();
+    ++Gl::context;
+}
+
+void Renderer::SetRenderScale(float scale) {
+    Changes::Assign(Changes::world, _renderScale, scale);
+}
+
+void Renderer::Register(Camera& camera) {
+    DropEmpty(_cameras);
+    _cameras.emplace_back(camera);
+}
+
+void Renderer::Register(Renderable& renderable) {
+    if (_renderables.size() == _renderables.capacity()) DropEmpty(_renderables);
+    _renderables.emplace_back(renderable);
+}
+
+std::uint64_t Renderer::ScreenVersion() const {
+    return Changes::world + Changes::ui;
+}
+
+void Renderer::Finish() const {
+    if (hasGl()) glFinish();
+}
+
+void Renderer::RunFrame() {
+    if (drawsEveryFrame) DrawIfChanged();
+    onFrameEnd();
+}
+
+Rect Renderer::ToWindowPixels(const Rect& screenRect) const {
+    return Rect::FromCorners(glm::round(screenRect.min() * _renderScale), glm::round(screenRect.max() * _renderScale));
+}
+
+Image Renderer::ReadScreen() {
+    if (!hasGl()) return {GetScreen().width, GetScreen().height, kWhite};
+    DrawIfChanged();
+    return _screen->ReadPixels();
+}
+
+void Renderer::DrawIfChanged() {
+    if (!hasGl() || (_drawnWorld == Changes::world && _drawnUi == Changes::ui)) return;
+    GetUiSystem().UpdateLayout();
+    Gl::drawCount = 0;
+
+    const glm::ivec2 size = glm::max(ToWindowPixels(GetScreen().bounds()).size(), 1.0f);
+    if (!_screen || _screen->width() != size.x || _screen->height() != size.y) {
+        _screen = std::make_unique<RenderTarget>(size.x, size.y);
+    }
+    DrawCameras(_drawnWorld != Changes::world);
+
+    _screen->Bind();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _painter->Begin(size.x, size.y);
+    _painter->state.transform = Affine::From({0, 0}, Vec2(size) / GetScreen().size());
+    GetUiSystem().Paint(*_painter);
+    _painter->Flush();
+
+    _drawnWorld = Changes::world;
+    _drawnUi = Changes::ui;
+    _drawCount = Gl::drawCount;
+    ++_framesDrawn;
+}
+
+void Renderer::DrawCameras(bool hasWorldChanged) {
+    DropEmpty(_cameras);
+    _screen->Bind();
+    Clear(kWhite);
+    for (const Handle<Camera>& camera : _cameras) {
+        if (!camera->IsActiveAndEnabled()) continue;
+        if (camera->target()) {
+            if (hasWorldChanged) RenderCamera(*camera, *camera->target());
+            continue;
+        }
+
+        const Rect place = ToWindowPixels(camera->PixelRect());
+        if (place.IsEmpty()) continue;
+        const glm::ivec2 size = place.size();
+        RenderTargetPtr& image = camera->_screenImage;
+        const bool isNew = !image || image->width() != size.x || image->height() != size.y;
+        if (isNew) image = RenderTarget::Create(size.x, size.y);
+        if (isNew || hasWorldChanged) RenderCamera(*camera, *image);
+
+        const glm::ivec2 corner(place.x, static_cast<float>(_screen->height()) - place.max().y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, image->Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _screen->Framebuffer());
+        glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+}
+
+void Renderer::RenderCamera(const Camera& camera, RenderTarget& target) {
+    if (!hasGl()) return;
+    DrawList list{.pass = ++_passCount, .view = camera.WorldBounds()};
+    const float nearest = WorldZ(camera.object());
+    DropEmpty(_renderables);
+    for (const Handle<Renderable>& handle : _renderables) {
+        Renderable& renderable = *handle;
+        if (!renderable.IsActiveAndEnabled() || !(camera.cullingMask() >> renderable.renderLayer() & 1)) continue;
+        const float z = WorldZ(renderable.object());
+        if (z >= nearest) renderable.Collect(list, renderable.object().LocalToWorld(), z);
+    }
+    std::erase_if(list.items, [&](const auto& item) { return item.mesh && item.mesh->coveredInPass == list.pass; });
+    SortFarToNear(list.items);
+    _batcher->Prepare(list.items);
+
+    target.BindMultisampled();
+    Clear(camera.background());
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _painter->Begin(target.width(), target.height());
+    const Vec2 pixelsPerUnit = Vec2(target.width(), target.height()) / list.view.size();
+    const Affine worldToPixels = Affine::From(-list.view.min() * pixelsPerUnit, pixelsPerUnit);
+
+    for (auto first = list.items.begin(); first != list.items.end();) {
+        if (first->painted) {
+            _painter->state.transform = worldToPixels * first->transform;
+            (first++)->painted->Paint(*_painter);
+            continue;
+        }
+        const BatchKey key(*first);
+        const auto last = std::find_if(first, list.items.end(), [&](const auto& item) { return BatchKey(item) != key; });
+        _painter->Flush();
+        _batcher->Draw({first, last}, list.view);
+        first = last;
+    }
+    _painter->Flush();
+    target.Resolve();
+}
+
+void Renderer::Present(int width, int height) {
+    if (!_screen) return;
+    const glm::ivec2 size(_screen->width(), _screen->height());
+    const glm::ivec2 corner = (glm::ivec2(width, height) - size) / 2;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _screen->Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (size != glm::ivec2(width, height)) Clear(kMarginColor);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y + size.y, corner.x + size.x, corner.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace Tessarune

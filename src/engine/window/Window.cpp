@@ -1,0 +1,215 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/image/Png.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+
+namespace Tessarune {
+namespace {
+
+constexpr glm::ivec2 kPhoneShape{540, 1170};
+constexpr float kShareOfDisplayHeight = 0.92f;
+constexpr int kBackgroundFrameRate = 10;
+constexpr int kMouseId = -1;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+glm::ivec2 PhoneSizeForDisplay() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return kPhoneShape;
+    const float scale = kShareOfDisplayHeight * static_cast<float>(display.h) / kPhoneShape.y;
+    return glm::ivec2(Vec2(kPhoneShape) * scale) / 2 * 2;
+}
+
+void StartVideo(bool isOffscreen) {
+    if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // A test run must stay interruptible; the game turns both signals into a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+}
+
+/// Without a display SDL quietly falls back to drawing nowhere.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+void SetIcon(SDL_Window* window) {
+    auto icon = Png::Decode(Files::TryRead(AssetPath("textures/icon.png")).value_or(""));
+    if (!icon) return;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32, icon->width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_SetWindowIcon(window, surface.get());
+}
+
+void PushKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode code = event.keysym.sym;
+    if (code == SDLK_BACKSPACE) GetInput().PushKey(Key::Backspace);
+    if (event.repeat) return;
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) GetInput().PushKey(Key::Back);
+    if (code == SDLK_RETURN || code == SDLK_KP_ENTER) GetInput().PushKey(Key::Enter);
+}
+
+/// Hands on what the game asks of the device.
+void ApplyRequests() {
+    if (GetInput().wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        (GetInput().wantsText ? SDL_StartTextInput : SDL_StopTextInput)();
+    }
+    if (GetApplication().keepScreenAwake == (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {
+        (GetApplication().keepScreenAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+    }
+}
+
+}  // namespace
+
+struct Window::Context {
+    SDL_Window* window = nullptr;
+    SDL_GLContext gl = nullptr;
+
+    ~Context() {
+        if (gl) SDL_GL_DeleteContext(gl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+Window::Window(const WindowOptions& options) : _context(std::make_unique<Context>()) {
+    StartVideo(options.isOffscreen);
+    if (FellBackToNoDisplay()) throw std::runtime_error("There is no display to open a window on; try xvfb-run");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    _size = options.size ? *options.size : PhoneSizeForDisplay();
+    _context->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x,
+                                        _size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_context->window) _context->gl = SDL_GL_CreateContext(_context->window);
+    if (!_context->gl) Fail("Cannot open a window with OpenGL ES 3");
+    if (options.isOffscreen) return;
+    SDL_GL_SetSwapInterval(1);
+    SetIcon(_context->window);
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::DrawableSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_context->window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+float Window::RenderScale() const {
+    const Vec2 scales = Vec2(DrawableSize()) / GetScreen().size();
+    return std::min(scales.x, scales.y);
+}
+
+Vec2 Window::ToScreen(Vec2 share) const {
+    const Vec2 fromCenter = Vec2(share.x - 0.5f, 0.5f - share.y) * Vec2(DrawableSize());
+    return GetScreen().size() / 2.0f + fromCenter / RenderScale();
+}
+
+Vec2 Window::MouseToScreen(int x, int y) const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_context->window, &size.x, &size.y);
+    return ToScreen((Vec2(x, y) + 0.5f) / Vec2(size));
+}
+
+void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
+    Input& input = GetInput();
+    const auto fingerId = [&event] { return static_cast<int>(event.tfinger.fingerId & 0x7FFFFFFF); };
+    const auto fingerPlace = [&] { return ToScreen({event.tfinger.x, event.tfinger.y}); };
+    switch (event.type) {
+        case SDL_QUIT:
+            return GetApplication().Quit();
+        case SDL_WINDOWEVENT:
+            return HandleWindowEvent(event, engine);
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            return engine.SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return input.PushPointerDown(kMouseId, MouseToScreen(event.button.x, event.button.y));
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return input.PushPointerUp(kMouseId, MouseToScreen(event.button.x, event.button.y));
+        case SDL_MOUSEMOTION:
+            return input.PushPointerMove(kMouseId, MouseToScreen(event.motion.x, event.motion.y));
+        case SDL_MOUSEWHEEL:
+            return input.PushWheel(MouseToScreen(event.wheel.mouseX, event.wheel.mouseY),
+                                   {event.wheel.preciseX, event.wheel.preciseY});
+        case SDL_FINGERDOWN:
+            return input.PushPointerDown(fingerId(), fingerPlace());
+        case SDL_FINGERMOTION:
+            return input.PushPointerMove(fingerId(), fingerPlace());
+        case SDL_FINGERUP:
+            return input.PushPointerUp(fingerId(), fingerPlace());
+        case SDL_KEYDOWN:
+            return PushKey(event.key);
+        case SDL_TEXTINPUT:
+            return input.PushText(event.text.text);
+        default:
+            return;
+    }
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return engine.SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            return engine.SetPaused(false);
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            _presentedFrame = 0;
+            return;
+        default:
+            return;
+    }
+}
+
+void Window::PresentIfChanged() {
+    Renderer& renderer = GetRenderer();
+    if (std::exchange(_presentedFrame, renderer.framesDrawn()) == renderer.framesDrawn()) return;
+    const glm::ivec2 size = DrawableSize();
+    renderer.Present(size.x, size.y);
+    SDL_GL_SwapWindow(_context->window);
+}
+
+void Window::Run(Engine& engine) {
+    using Steady = std::chrono::steady_clock;
+    while (!GetApplication().isQuitRequested) {
+        const Steady::time_point frameStart = Steady::now();
+        for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, engine);
+
+        GetRenderer().drawsEveryFrame = !engine.IsPaused();
+        GetRenderer().SetRenderScale(RenderScale());
+        engine.RunFrame();
+        if (!engine.IsPaused()) PresentIfChanged();
+        ApplyRequests();
+
+        const int rate = engine.IsPaused() ? kBackgroundFrameRate : GetApplication().targetFrameRate;
+        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / rate));
+    }
+    engine.SetPaused(true);
+}
+
+}  // namespace Tessarune
