@@ -7,12 +7,15 @@
 #include "engine/base/Random.h"
 #include "engine/base/ResetWithEngine.h"
 #include "engine/base/Workers.h"
+#include "engine/input/Input.h"
 #include "engine/net/WebClient.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Tessarune {
 namespace {
@@ -55,12 +58,15 @@ struct Engine::Services {
     KeyValueStore store{options.application.dataFolder / "store.json"};
     Localization localization{options.language};
     AudioOutput audio{options.playsSound};
+    Renderer renderer{options.draws};
     Workers workers;
     WebClient web{options.settings.values().at("caFile").get<std::string>()};
     AssetCatalog assets{{.address = options.settings.values().at("addresses").at("assets"),
                          .cacheFolder = options.application.dataFolder / "AssetCache",
                          .bundledFolder = InstallFolder() / "content" / "bundled"}};
 
+    Input input;
+    UiSystem ui;
     TweenRunner tweens;
     RoutineScheduler routines;
     Stage stage;
@@ -83,6 +89,8 @@ void Engine::RunFrame() {
 
     stage.LoadRequestedScenes();
     stage.RunStarts();
+    services.input.BeginFrame();
+    services.ui.HandleInput();
     DeliverFinishedWork();
     stage.RunStarts();
     for (; services.fixedTime + kFixedStep <= services.time; services.fixedTime += kFixedStep) stage.RunFixedSteps();
@@ -92,7 +100,8 @@ void Engine::RunFrame() {
     // What appeared during this frame starts before it is first drawn.
     stage.RunStarts();
     stage.RunLateUpdates();
-
+    services.ui.UpdateLayout();
+    services.renderer.RunFrame();
     services.routines.ResumeAtEndOfFrame();
     stage.EndFrame();
 }
@@ -166,6 +175,18 @@ WebClient& GetWebClient() {
 
 AssetCatalog& GetAssets() {
     return Current().assets;
+}
+
+Renderer& GetRenderer() {
+    return Current().renderer;
+}
+
+Input& GetInput() {
+    return Current().input;
+}
+
+UiSystem& GetUiSystem() {
+    return Current().ui;
 }
 
 TweenRunner& GetTweenRunner() {

@@ -1,6 +1,6 @@
 #include "scenes/Widgets.h"
 
-#include "core/util/DeviceUtils.h"
+#include "core/utils/DeviceUtils.h"
 #include "engine/tween/Motion.h"
 
 namespace Tessarune::Widgets {

@@ -4,12 +4,14 @@
 
 #include "engine/image/Image.h"
 #include "engine/input/Input.h"
+#include "support/FakeDevice.h"
 #include "support/SteppedEngine.h"
 
 namespace Tessarune {
 
 class Game;
 class TestHost;
+class Window;
 
 inline constexpr Screen kPhone{540, 1170};
 inline constexpr Screen kSlimTablet{600, 960};
@@ -22,6 +24,11 @@ inline constexpr Screen kWideTablet{768, 1024};
 /// Objects are named by the end of their path, such as "Palette/Basic/3"; names in between may be left out.
 class Player : public SteppedEngine {
 public:
+    /// Read by the next launch.
+    FakeDeviceOptions deviceOptions;
+    /// The fake device's albums.
+    TempFolder galleryFolder;
+
     Player();
     ~Player();
 
@@ -70,6 +77,10 @@ public:
     static Path StoriesFolder();
 
 private:
+    /// Where a tap would reach the object now.
+    std::optional<Vec2> ReachablePoint(std::string_view path) const;
+
+    std::unique_ptr<Window> _window;
     std::unique_ptr<Game> _game;
 };
 

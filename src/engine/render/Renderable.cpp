@@ -13,10 +13,10 @@ const ShaderPass& MeshInstance::pass() {
     return _pass;
 }
 
-bool DrawList::AddMesh(MeshInstance& mesh, const Affine& transform, float z) {
+bool DrawList::AddMesh(MeshInstance& mesh, const Affine& transform, float z, int order) {
     if (!mesh.mesh || !mesh.material || !mesh.pass().isVisible) return false;
     if (!transform.Apply(mesh.mesh->bounds).Overlaps(view)) return false;
-    items.push_back({.z = z, .transform = transform, .mesh = &mesh});
+    items.push_back({.z = z, .order = order, .transform = transform, .mesh = &mesh});
     return true;
 }
 

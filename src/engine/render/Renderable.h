@@ -36,6 +36,8 @@ private:
 struct DrawList {
     struct Item {
         float z = 0;
+        /// Among items at the same z, a higher one is drawn later.
+        int order = 0;
         Affine transform;
         /// One of the two is set.
         MeshInstance* mesh = nullptr;
@@ -48,7 +50,7 @@ struct DrawList {
     std::vector<Item> items;
 
     /// Adds the mesh unless it is out of view or invisible, and says whether it did.
-    bool AddMesh(MeshInstance& mesh, const Affine& transform, float z);
+    bool AddMesh(MeshInstance& mesh, const Affine& transform, float z, int order = 0);
 };
 
 /// Something in the world that cameras draw, far to near by its object's z. Things at the same z must not overlap.

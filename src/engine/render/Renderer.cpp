@@ -38,14 +38,14 @@ struct BatchKey {
 };
 
 void SortFarToNear(std::vector<DrawList::Item>& items) {
-    std::vector<std::tuple<float, BatchKey, std::size_t>> order;
+    std::vector<std::tuple<float, int, BatchKey, std::size_t>> order;
     order.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) order.emplace_back(-items[i].z, BatchKey(items[i]), i);
+    for (std::size_t i = 0; i < items.size(); ++i) order.emplace_back(-items[i].z, items[i].order, BatchKey(items[i]), i);
     std::sort(order.begin(), order.end());
 
     std::vector<DrawList::Item> sorted;
     sorted.reserve(items.size());
-    for (const auto& entry : order) sorted.push_back(items[std::get<2>(entry)]);
+    for (const auto& entry : order) sorted.push_back(items[std::get<3>(entry)]);
     items = std::move(sorted);
 }
 

@@ -39,7 +39,9 @@ void VectorRenderer::CoverLayer(int layer, std::uint64_t pass) {
 
 void VectorRenderer::Collect(DrawList& list, const Affine& transform, float z) {
     if (std::exchange(_needsRebuild, false) && _picture) Rebuild();
-    for (MeshInstance& shape : _shapes) list.AddMesh(shape, transform, z);
+    // The shapes of a back picture overlap, so they keep their order.
+    int order = 0;
+    for (MeshInstance& shape : _shapes) list.AddMesh(shape, transform, z, order++);
 }
 
 void VectorRenderer::Rebuild() {

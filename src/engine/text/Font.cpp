@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/base/Application.h"
+#include "engine/base/Owned.h"
 #include "engine/storage/Files.h"
 
 namespace Tessarune {
@@ -17,9 +18,6 @@ constexpr std::array kFontFiles{"Manrope-Medium.ttf", "Manrope-Bold.ttf", "Comfo
 constexpr float kTextLineHeight = 1.3f;
 // FreeType counts in 64ths of a pixel.
 constexpr float kSubpixels = 64;
-
-template <class T, auto Destroy>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { Destroy(handle); })>;
 
 }  // namespace
 

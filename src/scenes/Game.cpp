@@ -1,0 +1,43 @@
+#include "scenes/Game.h"
+
+#include "core/config/ScenesConfig.h"
+#include "engine/scene/Stage.h"
+#include "platform/Device.h"
+#if __has_include("scenes/coloring/ColoringScene.h")
+#include "scenes/coloring/ColoringScene.h"
+#define HAS_COLORING
+#endif
+#if __has_include("scenes/menu/MenuScene.h")
+#include "scenes/menu/MenuScene.h"
+#define HAS_MENU
+#endif
+#if __has_include("scenes/start/StartScene.h")
+#include "scenes/start/StartScene.h"
+#define HAS_START
+#endif
+
+namespace Tessarune {
+
+Game::Game(std::unique_ptr<Platform::Device> device) : _device(std::move(device)) {
+    const ScenesConfig names = ScenesConfig::FromSettings();
+    Stage& stage = GetStage();
+#ifdef HAS_START
+    stage.RegisterScene(names.startScene, Scenes::BuildStartScene);
+#endif
+#ifdef HAS_MENU
+    stage.RegisterScene(names.menuScene, Scenes::BuildMenuScene);
+#else
+    stage.RegisterScene(names.menuScene, [](SceneObject&) {});
+#endif
+#ifdef HAS_COLORING
+    stage.RegisterScene(names.coloringScene, Scenes::BuildColoringScene);
+#endif
+    stage.LoadScene(names.startScene);
+}
+
+Game::~Game() {
+    // Components use the device as they go.
+    GetStage().Clear();
+}
+
+}  // namespace Tessarune

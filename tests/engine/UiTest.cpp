@@ -1,0 +1,148 @@
+#include "engine/ui/Ui.h"
+
+#include "scenes/Widgets.h"
+#include "support/EngineTest.h"
+
+namespace Tessarune {
+namespace {
+
+using namespace Widgets;
+using testing::ElementsAre;
+
+class Ui : public EngineTest {
+protected:
+    void Tap(Vec2 point) {
+        // Both in one frame, as a quick click on a slow machine arrives.
+        GetInput().PushPointerDown(0, point);
+        GetInput().PushPointerUp(0, point);
+        RunFrames(2);
+    }
+
+    void Drag(Vec2 from, Vec2 to) {
+        GetInput().PushPointerDown(0, from);
+        for (int step = 0; step <= 10; ++step) {
+            GetInput().PushPointerMove(0, glm::mix(from, to, static_cast<float>(step) / 10));
+            RunFrames();
+        }
+        GetInput().PushPointerUp(0, to);
+        RunFrames();
+    }
+
+    static Vec2 CenterOf(const Component& component) { return component.rect().ScreenBounds().center(); }
+
+    SceneObject& canvas = AddCanvas(NewObject(), "Canvas", 0).object();
+    int clicks = 0;
+};
+
+TEST_F(Ui, EdgeOffsetsAnchorsAndPositionsAgree) {
+    UiRect& band = AddGroup(canvas, "Band").AlongBottom(400, Insets::All(40));
+    EXPECT_EQ(band.ScreenBounds(), (Rect{15, 15, 510, 150}));
+
+    band.SetOffsetMax(band.offsetMax() + Vec2(0, 80));
+    EXPECT_EQ(band.size(), Vec2(1360, 480));
+    band.object().SetPosition({270, 300, 0});
+    EXPECT_NEAR(band.anchoredPosition().y, 800, 0.01f);
+}
+
+TEST_F(Ui, ATapGoesToTheTopmostThingThatCatchesInput) {
+    Button& button = AddButton(canvas, "Button", "Go");
+    button.onClick.Add(button, [this] { ++clicks; });
+    UiImage& cover = AddPanel(canvas, "Cover", kClear);
+    Tap(CenterOf(button));
+    EXPECT_EQ(clicks, 0);
+
+    cover.object().Add<CanvasGroup>().blocksInput = false;
+    Tap(CenterOf(button));
+    EXPECT_EQ(clicks, 1);
+
+    Drag(CenterOf(button), {5, 5});
+    button.SetInteractable(false);
+    Tap(CenterOf(button));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Ui, AReleaseReachesWhoeverTookThePress) {
+    struct Holder : Component, PressHandler {
+        bool isHeld = false;
+        void OnPointerDown(const Pointer&) override { isHeld = true; }
+        void OnPointerUp(const Pointer&) override { isHeld = false; }
+    };
+    auto& holder = AddPanel(canvas, "Panel").object().Add<Holder>();
+    GetInput().PushPointerDown(0, {100, 100});
+    RunFrames();
+    ASSERT_TRUE(holder.isHeld);
+
+    holder.object().SetActive(false);
+    GetInput().PushPointerUp(0, {-50, -50});
+    RunFrames();
+    EXPECT_FALSE(holder.isHeld);
+}
+
+TEST_F(Ui, NestedViewsShareDragsByDirectionAndSpringBackExactly) {
+    ScrollView& pager = AddScrollView(canvas, "Pager", Axis::Horizontal);
+    pager.content->SetWidth(5000);
+    ScrollView& list = AddScrollView(pager.content->object(), "List", Axis::Vertical);
+    list.content->SetHeight(20000);
+    auto& cell = list.content->object().Add<Button>();
+    cell.onClick.Add(cell, [this] { ++clicks; });
+    float reported = 0;
+    list.onValueChanged.Add(list, [&](Vec2 position) { reported = position.y; });
+
+    Drag({270, 900}, {280, 500});
+    EXPECT_GT(reported, 1);
+    RunSeconds(2);
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(pager.normalizedPosition().x, 0);
+
+    Drag({500, 600}, {300, 610});
+    EXPECT_GT(pager.normalizedPosition().x, 0);
+    EXPECT_EQ(reported, 1);
+
+    Drag({270, 300}, {270, 600});
+    const float atRelease = reported;
+    RunSeconds(0.3);
+    EXPECT_LT(reported, atRelease);
+    Tap({270, 600});
+    EXPECT_EQ(list.velocity(), Vec2(0));
+    EXPECT_EQ(clicks, 0) << "catching a moving list is no click";
+}
+
+TEST_F(Ui, AColumnGrowsWithItsWrappedText) {
+    const DialogFrame frame = AddDialogFrame(canvas, "Dialog");
+    Label& text = AddParagraph(frame.card, "Text", "Short");
+    const Button& button = AddButton(frame.card, "Button", "Go");
+    frame.root.SetActive(true);
+    RunSeconds(0.5);
+    const float shortHeight = frame.card.rect().height();
+
+    text.SetText("Очень длинная строка, которая никак не поместится в одну линию и даже в две линии этой карточки");
+    RunFrames();
+    EXPECT_GT(frame.card.rect().height(), shortHeight + 100);
+    EXPECT_FALSE(text.Overflows());
+    EXPECT_LT(button.rect().ScreenBounds().max().y, text.rect().ScreenBounds().y);
+
+    Label& cramped = AddLabel(canvas, "Cramped", text.text());
+    cramped.rect().Place(Anchor::kCenter, {0, 0}, {300, 100});
+    EXPECT_TRUE(cramped.Overflows());
+}
+
+TEST_F(Ui, ATextFieldEditsWholeCharactersAndKeepsBackToItself) {
+    SceneObject& object = canvas.AddChild("Field", false);
+    auto& field = object.Add<TextField>();
+    field.label = AddLabel(object, "Label", "");
+    field.maxLength = 4;
+    std::vector<std::string> edits;
+    field.onEndEdit.Add(field, [&](const std::string& text) { edits.push_back(text); });
+    object.SetActive(true);
+
+    Tap(CenterOf(field));
+    GetInput().PushText("Зоечка");
+    GetInput().PushKey(Key::Backspace);
+    GetInput().PushKey(Key::Back);
+    RunFrames(3);
+    EXPECT_THAT(edits, ElementsAre("Зое"));
+    EXPECT_FALSE(GetInput().WasKeyPressed(Key::Back));
+}
+
+}  // namespace
+}  // namespace Tessarune
