@@ -35,7 +35,8 @@ int main(int argumentCount, char** arguments) {
     Tessarune::LaunchFlags flags;
     flags.AddTo(program, "tessarune");
     std::string picture;
-    program.add_option("--open", picture, "Start colouring this picture, such as animals/fox_color")->type_name("CATEGORY/NAME");
+    program.add_option("--open", picture, "Start colouring this picture, such as animals/fox_color")
+        ->type_name("CATEGORY/NAME");
     program.callback([&] { Tessarune::Play(flags, picture); });
     return Tessarune::RunCommandLine(program, argumentCount, arguments);
 }

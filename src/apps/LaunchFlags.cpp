@@ -25,18 +25,23 @@ glm::ivec2 ParsePair(std::string_view flag, std::string_view text, char separato
     const auto pieces = Split(text, separator);
     const glm::ivec2 pair(ParseInt(pieces.front()).value_or(-1), ParseInt(pieces.back()).value_or(-1));
     if (pieces.size() == 2 && pair == glm::clamp(pair, least, most)) return pair;
-    throw std::runtime_error(
-        fmt::format("{} takes two numbers from {} to {} joined by \"{}\", not \"{}\"", flag, least, most, separator, text));
+    throw std::runtime_error(fmt::format("{} takes two numbers from {} to {} joined by \"{}\", not \"{}\"", flag, least,
+                                         most, separator, text));
 }
 
 }  // namespace
 
 void LaunchFlags::AddTo(CLI::App& program, std::string_view folderName) {
     dataFolder = DataHome() / folderName;
-    program.add_option("--data-dir", dataFolder, "Where progress and settings are kept")->type_name("DIR")->capture_default_str();
-    program.add_option("--config", configFiles, "JSON merged over the defaults; repeatable")->type_name("FILE")->allow_extra_args(false);
+    program.add_option("--data-dir", dataFolder, "Where progress and settings are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    program.add_option("--config", configFiles, "JSON merged over the defaults; repeatable")
+        ->type_name("FILE")
+        ->allow_extra_args(false);
     program.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
-    program.add_option("--safe-area", safeArea, "Pixels to keep clear of controls, as under a notch")->type_name("TOP,BOTTOM");
+    program.add_option("--safe-area", safeArea, "Pixels to keep clear of controls, as under a notch")
+        ->type_name("TOP,BOTTOM");
     program.add_option("--lang", language, "en, ru, es or pt; the default is the system's")->type_name("CODE");
 }
 

@@ -185,7 +185,8 @@ void Player::Pinch(Vec2 center, float fromDistance, float toDistance, double sec
     push(&Input::PushPointerDown, fromDistance);
     const int steps = std::max(static_cast<int>(seconds / clock.step), 1);
     for (int step = 1; step <= steps; ++step) {
-        push(&Input::PushPointerMove, glm::mix(fromDistance, toDistance, static_cast<float>(step) / static_cast<float>(steps)));
+        push(&Input::PushPointerMove,
+             glm::mix(fromDistance, toDistance, static_cast<float>(step) / static_cast<float>(steps)));
     }
     push(&Input::PushPointerUp, toDistance);
     RunFrames();
@@ -235,7 +236,8 @@ Path Player::StoriesFolder() {
 
 void PlayerStory::TearDown() {
     player.QuitGame();
-    for (const std::string_view complaint : {Log::kUncaughtPrefix, std::string_view("No translation"), std::string_view("No icon")}) {
+    for (const std::string_view complaint :
+         {Log::kUncaughtPrefix, std::string_view("No translation"), std::string_view("No icon")}) {
         EXPECT_THAT(player.log.Matching(complaint), testing::IsEmpty());
     }
 }

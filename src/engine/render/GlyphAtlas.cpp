@@ -68,9 +68,9 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(FontFace face, std::uint32_t glyph, fl
     glTexSubImage2D(GL_TEXTURE_2D, 0, _shelfX, _shelfY, width, height, GL_RED, GL_UNSIGNED_BYTE, padded.data());
 
     const Vec2 lowerLeft(bitmap.left - kBorder, bitmap.top + kBorder - height);
-    const Entry entry{Rect::FromCorners(lowerLeft, lowerLeft + Vec2(width, height)),
-                      Rect::FromCorners(Vec2(_shelfX, _shelfY + height) / Vec2(kSide),
-                                        Vec2(_shelfX + width, _shelfY) / Vec2(kSide))};
+    const Entry entry{
+        Rect::FromCorners(lowerLeft, lowerLeft + Vec2(width, height)),
+        Rect::FromCorners(Vec2(_shelfX, _shelfY + height) / Vec2(kSide), Vec2(_shelfX + width, _shelfY) / Vec2(kSide))};
     _shelfX += width;
     _shelfHeight = std::max(_shelfHeight, height);
     return &(_entries[key] = entry);

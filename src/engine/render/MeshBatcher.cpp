@@ -48,7 +48,8 @@ MeshBatcher::MeshBatcher() {
 }
 
 bool MeshBatcher::NeedsVertices(const DrawList::Item& item) const {
-    return item.mesh && (item.mesh->batched.generation != _generation || item.mesh->batched.transform != item.transform);
+    return item.mesh &&
+           (item.mesh->batched.generation != _generation || item.mesh->batched.transform != item.transform);
 }
 
 void MeshBatcher::Prepare(std::span<const DrawList::Item> items) {

@@ -36,12 +36,13 @@ Rect Snapped(const Rect& rect) {
 /// A vertex without any shape of its own, under the state's rounded clip.
 QuadBatch::Vertex BlankVertex(const Painter::State& state) {
     const bool isClipped = state.roundClipRadius > 0;
-    return {.uv = GlyphAtlas::SolidUv(),
-            .local = {0, 0},
-            .shape = {kEndless, kEndless, 0, 1},
-            .clip = isClipped ? Vec4(state.roundClip.center(), state.roundClip.size() / 2.0f) : Vec4(0, 0, Vec2(kEndless)),
-            .ring = 2 * kEndless,
-            .clipRadius = state.roundClipRadius};
+    return {
+        .uv = GlyphAtlas::SolidUv(),
+        .local = {0, 0},
+        .shape = {kEndless, kEndless, 0, 1},
+        .clip = isClipped ? Vec4(state.roundClip.center(), state.roundClip.size() / 2.0f) : Vec4(0, 0, Vec2(kEndless)),
+        .ring = 2 * kEndless,
+        .clipRadius = state.roundClipRadius};
 }
 
 }  // namespace
@@ -108,7 +109,8 @@ void Painter::DrawBox(const Box& box) {
         const Vec2 inside = glm::clamp(share, 0.0f, 1.0f);
         quad[i].position = state.transform.Apply(point);
         if (isSquare) quad[i].position = glm::floor(quad[i].position + 0.5f);
-        quad[i].color = glm::mix(glm::mix(colors[0], colors[1], inside.x), glm::mix(colors[2], colors[3], inside.x), inside.y);
+        quad[i].color =
+            glm::mix(glm::mix(colors[0], colors[1], inside.x), glm::mix(colors[2], colors[3], inside.x), inside.y);
         if (!isSquare) quad[i].local = (point - box.rect.center()) * scale;
         if (box.texture) quad[i].uv = Vec2(0, 1) + Vec2(1, -1) * (box.uv.min() + box.uv.size() * share);
     }
@@ -126,7 +128,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 origin, float fontSize, Co
     const Affine& transform = state.transform;
     const Vec2 pixelSize = ScaleOf(transform) * fontSize;
     const float rasterSize = GlyphAtlas::RasterSize(std::max(pixelSize.x, pixelSize.y));
-    const Rect block = Rect::FromCorners(origin - Vec2(0, layout.size.y * fontSize), origin + Vec2(layout.size.x * fontSize, 0));
+    const Rect block =
+        Rect::FromCorners(origin - Vec2(0, layout.size.y * fontSize), origin + Vec2(layout.size.x * fontSize, 0));
     const Rect scissor = crop ? state.scissor.Intersection(Snapped(transform.Apply(*crop))) : state.scissor;
     if (color.a * state.tint.a <= 0 || rasterSize < kSmallestText) return;
     if (!transform.Apply(block.Grown(fontSize / 2)).Overlaps(scissor)) return;

@@ -48,7 +48,8 @@ void Particles::Paint(Painter& painter) const {
         const float life = particle.age / particle.lifetime;
         const float opacity = Clamp01((1 - life) / std::max(1 - _settings.fadeFrom, 1e-3f));
         const float flutter = std::abs(std::cos(particle.angle * kFlutterRate * kRadiansPerDegree));
-        const Vec2 size = Vec2(1, _settings.aspect * flutter) * particle.size * glm::mix(1.0f, _settings.endScale, life);
+        const Vec2 size =
+            Vec2(1, _settings.aspect * flutter) * particle.size * glm::mix(1.0f, _settings.endScale, life);
 
         painter.state.transform = local * Affine::From(particle.position, {1, 1}, particle.angle);
         painter.DrawBox({Rect::FromCenter({0, 0}, size), particle.color.WithAlpha(particle.color.a * opacity),

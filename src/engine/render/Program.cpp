@@ -35,7 +35,8 @@ Program::Program(const std::string& file, int variant, const std::string& vertex
     const std::string fragmentPrelude = "uniform mediump sampler2D uTexture;\nout vec4 outColor;\n";
 
     _name = glCreateProgram();
-    std::string errors = Attach(_name, GL_VERTEX_SHADER, head + "#define VERTEX\n" + vertexPrelude + "#line 1\n" + text);
+    std::string errors =
+        Attach(_name, GL_VERTEX_SHADER, head + "#define VERTEX\n" + vertexPrelude + "#line 1\n" + text);
     errors += Attach(_name, GL_FRAGMENT_SHADER, head + "#define FRAGMENT\n" + fragmentPrelude + "#line 1\n" + text);
     glLinkProgram(_name);
     GLint linked = GL_FALSE;

@@ -40,7 +40,8 @@ struct BatchKey {
 void SortFarToNear(std::vector<DrawList::Item>& items) {
     std::vector<std::tuple<float, int, BatchKey, std::size_t>> order;
     order.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) order.emplace_back(-items[i].z, items[i].order, BatchKey(items[i]), i);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        order.emplace_back(-items[i].z, items[i].order, BatchKey(items[i]), i);
     std::sort(order.begin(), order.end());
 
     std::vector<DrawList::Item> sorted;
@@ -191,7 +192,8 @@ void Renderer::RenderCamera(const Camera& camera, RenderTarget& target) {
             continue;
         }
         const BatchKey key(*first);
-        const auto last = std::find_if(first, list.items.end(), [&](const auto& item) { return BatchKey(item) != key; });
+        const auto last =
+            std::find_if(first, list.items.end(), [&](const auto& item) { return BatchKey(item) != key; });
         _painter->Flush();
         _batcher->Draw({first, last}, list.view);
         first = last;

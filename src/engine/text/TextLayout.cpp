@@ -34,7 +34,8 @@ TextLayout LayoutText(std::string_view text, FontFace face, float maxWidth, floa
             const std::size_t firstGlyph = layout.glyphs.size();
             const float baseLine = -layout.size.y - (font.lineHeight() + font.capHeight()) / 2;
             const float width = font.Shape(rest.substr(0, length), {0, baseLine}, layout.glyphs);
-            for (std::size_t i = firstGlyph; i < layout.glyphs.size(); ++i) layout.glyphs[i].position.x -= alignment * width;
+            for (std::size_t i = firstGlyph; i < layout.glyphs.size(); ++i)
+                layout.glyphs[i].position.x -= alignment * width;
 
             layout.size = {std::max(layout.size.x, width), layout.size.y + font.lineHeight()};
             ++layout.lineCount;

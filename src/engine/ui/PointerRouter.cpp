@@ -49,7 +49,8 @@ void PointerRouter::Route(Input& input) {
     }
 
     if (input.wheel() == Vec2(0)) return;
-    if (SceneObject* hit = HitTestUi(input.wheelPosition())) RouteWheel(*hit, std::exchange(input._wheel.notches, Vec2(0)));
+    if (SceneObject* hit = HitTestUi(input.wheelPosition()))
+        RouteWheel(*hit, std::exchange(input._wheel.notches, Vec2(0)));
 }
 
 void PointerRouter::Press(const Pointer& pointer, SceneObject& hit) {
@@ -80,7 +81,8 @@ void PointerRouter::Move(const Pointer& pointer) {
             const Handlers handlers = HandlersOn<DragHandler>(*object);
             // All of an object's handlers must agree: a carousel beside its scroll view does not ask for more.
             bool isWanted = !handlers.empty();
-            ForEach<DragHandler>(handlers, [&](DragHandler& handler) { isWanted = isWanted && handler.WantsDrag(move); });
+            ForEach<DragHandler>(handlers,
+                                 [&](DragHandler& handler) { isWanted = isWanted && handler.WantsDrag(move); });
             if (!isWanted) continue;
 
             CancelClick();
@@ -98,7 +100,8 @@ void PointerRouter::Release(const Pointer& pointer) {
     const bool isClick = gesture.mayClick && hit && gesture.pressed && hit->IsWithin(*gesture.pressed);
 
     ForEach<PressHandler>(gesture.pressHandlers, [&](PressHandler& handler) { handler.OnPointerUp(pointer); });
-    if (isClick) ForEach<PressHandler>(gesture.pressHandlers, [&](PressHandler& handler) { handler.OnPointerClick(pointer); });
+    if (isClick)
+        ForEach<PressHandler>(gesture.pressHandlers, [&](PressHandler& handler) { handler.OnPointerClick(pointer); });
     ForEach<DragHandler>(gesture.dragHandlers, [&](DragHandler& handler) { handler.OnEndDrag(pointer); });
 }
 

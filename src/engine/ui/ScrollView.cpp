@@ -29,7 +29,8 @@ Rect ScrollView::ContentBounds() const {
     const SceneObject& object = content->object();
     const Rect bounds = Affine::From(Vec2(object.localPosition()), object.localScale()).Apply(content->bounds());
     const Vec2 missing = glm::max(rect().size() - bounds.size(), 0.0f);
-    return Rect::FromCorners(bounds.min() - missing * content->pivot(), bounds.max() + missing * (1.0f - content->pivot()));
+    return Rect::FromCorners(bounds.min() - missing * content->pivot(),
+                             bounds.max() + missing * (1.0f - content->pivot()));
 }
 
 Vec2 ScrollView::OverscrollAfter(Vec2 move) const {
@@ -123,7 +124,8 @@ void ScrollView::OnDrag(const Pointer& pointer) {
     const Vec2 over = OverscrollAfter(position - current);
     for (const int axis : {0, 1}) {
         position[axis] -= over[axis];
-        if (movement == Movement::Elastic && over[axis] != 0) position[axis] += RubberBand(over[axis], rect().size()[axis]);
+        if (movement == Movement::Elastic && over[axis] != 0)
+            position[axis] += RubberBand(over[axis], rect().size()[axis]);
         if (!Scrolls(axis)) position[axis] = current[axis];
     }
     content->SetAnchoredPosition(position);
@@ -162,7 +164,8 @@ void ScrollView::Coast(float seconds) {
             speed = hasInertia ? speed * std::pow(decelerationRate, seconds) : 0;
             if (std::abs(speed) < kRestSpeed) speed = 0;
             float& remainder = _wheelRemainder[axis];
-            const float step = std::abs(remainder) < kRestDistance ? remainder : remainder * (1 - std::exp(-kWheelRate * seconds));
+            const float step =
+                std::abs(remainder) < kRestDistance ? remainder : remainder * (1 - std::exp(-kWheelRate * seconds));
             remainder -= step;
             move[axis] = speed * seconds + step;
 

@@ -87,7 +87,8 @@ std::array<Color, 4> UiImage::CornerColors() const {
 }
 
 void UiImage::Paint(Painter& painter, const Rect& bounds) {
-    const float fill = _material && _material->Has(kDissolveAmount) ? _material->GetFloat(kDissolveAmount) : _fillAmount;
+    const float fill =
+        _material && _material->Has(kDissolveAmount) ? _material->GetFloat(kDissolveAmount) : _fillAmount;
     if (fill <= 0 || bounds.IsEmpty()) return;
 
     Box box(bounds, color(), _cornerRadius);
@@ -113,7 +114,8 @@ void UiImage::Paint(Painter& painter, const Rect& bounds) {
     }
     if (_shadow.color.a > 0) {
         const Rect below = Rect::FromCenter(box.rect.center() + _shadow.offset, box.rect.size());
-        Box shadow(below, _shadow.color.WithAlpha(_shadow.color.a * color().a), std::max(_cornerRadius, _shadow.blur / 2));
+        Box shadow(below, _shadow.color.WithAlpha(_shadow.color.a * color().a),
+                   std::max(_cornerRadius, _shadow.blur / 2));
         shadow.softness = _shadow.blur;
         painter.DrawBox(shadow);
     }
