@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace Tessarune::Scenes {
+
+/// The first scene. All it holds is the root object, with the services and the shared UI, and that outlives it.
+void BuildStartScene(SceneObject& root);
+
+}  // namespace Tessarune::Scenes
