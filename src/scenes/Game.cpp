@@ -11,19 +11,14 @@
 #include "scenes/menu/MenuScene.h"
 #define HAS_MENU
 #endif
-#if __has_include("scenes/start/StartScene.h")
 #include "scenes/start/StartScene.h"
-#define HAS_START
-#endif
 
 namespace Tessarune {
 
 Game::Game(std::unique_ptr<Platform::Device> device) : _device(std::move(device)) {
     const ScenesConfig names = ScenesConfig::FromSettings();
     Stage& stage = GetStage();
-#ifdef HAS_START
     stage.RegisterScene(names.startScene, Scenes::BuildStartScene);
-#endif
 #ifdef HAS_MENU
     stage.RegisterScene(names.menuScene, Scenes::BuildMenuScene);
 #else

@@ -26,12 +26,13 @@ public:
     void DownloadAsset(std::string path);
     void ShowNotLoadedStage(std::string path);
     void HideNotLoadedStage();
+    /// From 0 to 1.
+    void ShowProgress(float fraction);
     void ClearAmounts() { ShowProgress(0); }
     void GoToColoring();
 
 private:
     Routine Download(std::string path);
-    void ShowProgress(float fraction);
 
     RoutineHandle _download;
 };

@@ -1,0 +1,80 @@
+#include "core/catalogue/Categories.h"
+#include "core/session/Pathes.h"
+#include "support/EngineTest.h"
+
+namespace Tessarune {
+namespace {
+
+class Progress : public EngineTest {
+protected:
+    static std::string File() { return Files::Read(Pathes::PathToColoredData()); }
+
+    void Load(std::string_view text) {
+        Files::Write(Pathes::PathToColoredData(), text);
+        items.LoadSavedData();
+    }
+
+    Categories items;
+};
+
+TEST_F(Progress, EveryChangeIsOnTheDiskInTheKnownFormat) {
+    items.LoadSavedData();
+    EXPECT_FALSE(Files::Exists(Pathes::PathToColoredData()));
+
+    items.SetFreeModeProgressItem(10, "fox", 95);
+    items.SetItemWasFinished(10, "fox");
+    items.SetUnlockedItem(11, "rose");
+    EXPECT_EQ(File(), R"({"coloredItems":[{"collectionId":10,"itemName":"fox","byNumbersProgress":0,)"
+                      R"("freeModeProgress":95,"lastColoringMode":2,"wasFinished":true,"wasInfoShowed":false,)"
+                      R"("hasFreeMode":false}],"unlockedItems":[{"collectionId":11,"itemName":"rose"}],)"
+                      R"("lastReceivedDate":""})");
+    EXPECT_EQ(SavedData::FromJson(File()).ToJson(), File());
+}
+
+TEST_F(Progress, TheLastTouchedPictureComesLast) {
+    items.SetFreeModeProgressItem(1, "a", 90);
+    items.SetItemWasFinished(1, "a");
+    items.SetByNumbersModeProgressItem(1, "A", 80);
+    items.SetFreeModeProgressItem(2, "a", 5);
+    items.RefreshColoredItem(1, "a");
+    items.RefreshColoredItem(1, "unknown");
+
+    const std::vector<ColoredItem> started = items.GetStartedItems();
+    EXPECT_EQ(std::vector<ItemToSave>(started.begin(), started.end()),
+              (std::vector<ItemToSave>{{1, "A"}, {2, "a"}, {1, "a"}}));
+    EXPECT_FALSE(items.IsFreeModeItemWasStarted(1, "a"));
+    EXPECT_EQ(items.GetCompletedItemsCount(1), 1);
+    EXPECT_EQ(items.GetCompletedItemsCount(2), 0);
+    EXPECT_FALSE(items.HasColoredItemWithProgress(6));
+}
+
+TEST_F(Progress, ReadsMembersInAnyOrderAndIgnoresStrangers) {
+    Load(R"({"extra": 1, "coloredItems": [{"freeModeProgress": 7, "x": [], "itemName": "a", "collectionId": 3}]})");
+    EXPECT_EQ(items.GetFreeModeItemProgress(3, "a"), 7);
+}
+
+TEST_F(Progress, ADamagedFileIsKeptBeforeItIsOverwritten) {
+    const Path copy = dataFolder / "cdata.cd.damaged";
+    for (const char* damaged : {R"({"coloredItems":[{"collec)", "[]", R"({"coloredItems":[3]})"}) {
+        log.Clear();
+        Load(damaged);
+        EXPECT_TRUE(log.Contains("Error parse saved data json. ")) << damaged;
+        EXPECT_EQ(items.GetStartedItemsCount(), 0);
+        items.SetFreeModeProgressItem(1, "a", 1);
+        EXPECT_EQ(Files::Read(copy), damaged);
+        std::filesystem::remove(copy);
+    }
+}
+
+TEST_F(Progress, NamesFromOutsideCannotLeaveTheDataFolder) {
+    EXPECT_EQ(Pathes::GetPathToPreviewFreeMode(10, "fox"), dataFolder / "10/fox_free.png");
+    EXPECT_EQ(Pathes::GetPathToCachedCommunityImage("10_fox", "u.png"), dataFolder / "CommunityImages/10_fox/u.png");
+    for (const char* name : {"", "..", "../x", "/etc/x"}) {
+        EXPECT_THROW(Pathes::GetPathToPreviewByNumbers(1, name), FileError) << name;
+        EXPECT_THROW(Pathes::GetPathToCachedCommunityImage(name, "u.png"), FileError) << name;
+        EXPECT_THROW(Pathes::GetPathToCachedCommunityImage("id", name), FileError) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Tessarune

@@ -1,0 +1,93 @@
+#include "core/session/CommonStrings.h"
+#include "core/session/GameSessionData.h"
+#include "core/ui/SplashScreenManager.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/storage/KeyValueStore.h"
+#include "support/RootObjectTest.h"
+
+namespace Tessarune {
+namespace {
+
+using Start = RootObjectTest;
+
+TEST_F(Start, EndsInTheMenuWithMusicAndACatalogue) {
+    LaunchGame();
+    int splashEnds = 0;
+    ui().SetSplashScreenCompletedAction([&] { ++splashEnds; });
+    RunSeconds(1.5);
+    ui().ShowFirstScene();
+    EXPECT_FALSE(GameSessionData::wasMenuLoaded);
+
+    RunSeconds(3);
+    EXPECT_TRUE(GameSessionData::wasMenuLoaded);
+    EXPECT_FALSE(ui().splashScreen);
+    EXPECT_EQ(splashEnds, 1);
+    EXPECT_TRUE(GetStage().IsSceneLoaded("MenuScene"));
+    EXPECT_TRUE(GetAudio().IsTrackPlaying());
+    EXPECT_FALSE(game().itemsData->allItems.empty());
+}
+
+TEST_F(Start, TheSplashWaitsForEveryStepAndSaysSo) {
+    for (bool* step : {&GameSessionData::wasRemoteCatalogUpdated, &GameSessionData::wasDataDeserialised}) {
+        LaunchGame();
+        RunSeconds(0.5);
+        ASSERT_TRUE(std::exchange(*step, false));
+        RunSeconds(10);
+        ASSERT_TRUE(ui().splashScreen);
+        EXPECT_TRUE(ui().splashScreen->loadingText->IsActiveInScene());
+        *step = true;
+        RunSeconds(1.6);
+        EXPECT_FALSE(ui().splashScreen);
+    }
+}
+
+TEST_F(Start, CountsLaunchesUpToALimitAndKeepsTheUserId) {
+    StartGame();
+    const std::string id = GameSessionData::UserId();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_EQ(game().config.sessionId, 0);
+
+    StartGame();
+    EXPECT_EQ(game().config.sessionId, 1);
+    EXPECT_EQ(GameSessionData::UserId(), id);
+
+    GetStore().SetInt(CommonStrings::SessionIdKey, std::numeric_limits<int>::max());
+    StartGame();
+    EXPECT_EQ(GetStore().GetInt(CommonStrings::SessionIdKey), 2147483645);
+}
+
+TEST_F(Start, ASecondRootObjectDestroysItself) {
+    StartGame();
+    const GameManager* first = &game();
+    GetStage().LoadScene("StartScene");
+    RunFrames(3);
+    EXPECT_EQ(&game(), first);
+    EXPECT_EQ(GetStage().activeScene().ChildCount(), 0);
+    EXPECT_EQ(GetStore().GetInt(CommonStrings::SessionIdKey), 1);
+}
+
+TEST_F(Start, GoesStraightToARequestedPictureIfThereIsOne) {
+    options.settings.MergeText(R"({"open": "animals/fox_color"})");
+    StartGame();
+    EXPECT_TRUE(GetStage().IsSceneLoaded("ColoringScene"));
+
+    options.settings.MergeText(R"({"open": "animals/unicorn"})");
+    StartGame();
+    EXPECT_TRUE(GetStage().IsSceneLoaded("MenuScene"));
+    EXPECT_TRUE(log.Contains("animals/unicorn"));
+}
+
+TEST_F(Start, InTheEditorNoMenuIsLoaded) {
+    options.application.isEditor = true;
+    LaunchGame();
+    GetStage().RegisterScene("PreparationScene", [](SceneObject&) {});
+    GetStage().LoadSceneNow("PreparationScene", LoadMode::Add);
+    RunSeconds(1);
+    EXPECT_FALSE(ui().splashScreen);
+    EXPECT_FALSE(GetStage().IsSceneLoaded("StartScene"));
+    EXPECT_FALSE(GetStage().IsSceneLoaded("MenuScene"));
+    EXPECT_FALSE(game().itemsData);
+}
+
+}  // namespace
+}  // namespace Tessarune
