@@ -1,9 +1,7 @@
 #pragma once
 
-#include "coloring/model/GradientColor.h"
-#include "engine/scene/Component.h"
-
 #include "coloring/model/FreeModePreservationData.h"
+#include "engine/scene/Component.h"
 
 namespace Tessarune {
 class Button;

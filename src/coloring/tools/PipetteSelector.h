@@ -6,7 +6,8 @@
 
 namespace Tessarune {
 class UiImage;
-}
+struct Pointer;
+}  // namespace Tessarune
 
 namespace Tessarune::Coloring {
 
@@ -31,14 +32,15 @@ public:
 
 private:
     Routine CopyScreen();
-    void Finish(Vec2 releasePoint);
+    void Finish(const Pointer& release);
     void MoveSelector(Vec2 point);
     void SetPixelColorByTapPosition(Vec2 point);
     void ShowColor(Color32 color);
 
     Image _screenshot;
     GradientColor _curPipetteColor;
-    bool _isTapOverUi = false;
+    /// False for the press that switched the pipette on.
+    bool _isFollowingPress = false;
 };
 
 }  // namespace Tessarune::Coloring

@@ -21,6 +21,8 @@ int Wrap(int value, int count) {
 
 void ScrollSnapBase::OnCreated() {
     _scrollView = object().Get<ScrollView>();
+    // The wheel turns whole pages instead.
+    _scrollView->wheelStep = 0;
     _isEndless = object().Get<InfiniteScroll>() != nullptr;
     StartingScreen = std::max(StartingScreen, 0);
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace Tessarune::Dialogs {
+class DialogManager;
+}
+
+namespace Tessarune::Coloring {
+class ColorSelectorManager;
+class FreeModePalette;
+class PipetteSelector;
+}  // namespace Tessarune::Coloring
+
+/// The parts that BuildPalettePanel puts together. The first three fill `area` and wire themselves to the palette.
+namespace Tessarune::Scenes {
+
+void BuildPaletteTabs(SceneObject& area, Coloring::FreeModePalette& palette);
+void BuildPaletteStrips(SceneObject& area, Coloring::FreeModePalette& palette);
+void BuildPaletteCarousels(SceneObject& area, Coloring::FreeModePalette& palette);
+
+/// Inactive until the pipette is switched on.
+Coloring::PipetteSelector& BuildPipetteLoupe(SceneObject& parent);
+Dialogs::DialogManager& BuildColorWheelDialog(SceneObject& canvas, Coloring::ColorSelectorManager& selector);
+
+}  // namespace Tessarune::Scenes
