@@ -35,11 +35,16 @@ void FreeModePalette::OnCreated() {
 
 Common::HorizontalScrollSnap& FreeModePalette::CarouselOf(PaletteType type) const {
     switch (type) {
-        case PaletteType::Gradient: return *gradientPalettesScrollSnap;
-        case PaletteType::Art: return *artPalettesScrollSnap;
-        case PaletteType::Texture: return *texturePalettesScrollSnap;
-        case PaletteType::MyColors: return *myColorsPalettesScrollSnap;
-        default: return *basePalettesScrollSnap;
+        case PaletteType::Gradient:
+            return *gradientPalettesScrollSnap;
+        case PaletteType::Art:
+            return *artPalettesScrollSnap;
+        case PaletteType::Texture:
+            return *texturePalettesScrollSnap;
+        case PaletteType::MyColors:
+            return *myColorsPalettesScrollSnap;
+        default:
+            return *basePalettesScrollSnap;
     }
 }
 

@@ -63,11 +63,16 @@ Palettes Palettes::FromSettings(const Json& settings) {
 
 std::span<const GradientPalette> Palettes::OfType(PaletteType type) const {
     switch (type) {
-        case PaletteType::Basic: return basePalettes;
-        case PaletteType::Gradient: return gradientPalettes;
-        case PaletteType::Art: return artPalettes;
-        case PaletteType::Texture: return texturePalettes;
-        default: return {};
+        case PaletteType::Basic:
+            return basePalettes;
+        case PaletteType::Gradient:
+            return gradientPalettes;
+        case PaletteType::Art:
+            return artPalettes;
+        case PaletteType::Texture:
+            return texturePalettes;
+        default:
+            return {};
     }
 }
 

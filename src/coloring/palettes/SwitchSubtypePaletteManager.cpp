@@ -12,11 +12,16 @@ void SwitchSubtypePaletteManager::OnStart() {
 
 SubtypePaletteSwitcher* SwitchSubtypePaletteManager::SwitcherOf(PaletteType type) const {
     switch (type) {
-        case PaletteType::Basic: return baseSwitcher.get();
-        case PaletteType::Gradient: return gradientSwitcher.get();
-        case PaletteType::Art: return artSwitcher.get();
-        case PaletteType::Texture: return textureSwitcher.get();
-        default: return nullptr;
+        case PaletteType::Basic:
+            return baseSwitcher.get();
+        case PaletteType::Gradient:
+            return gradientSwitcher.get();
+        case PaletteType::Art:
+            return artSwitcher.get();
+        case PaletteType::Texture:
+            return textureSwitcher.get();
+        default:
+            return nullptr;
     }
 }
 

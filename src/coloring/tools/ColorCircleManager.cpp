@@ -74,7 +74,8 @@ void ColorCircleManager::UpdateColor() {
 
 void ColorCircleManager::UpdateCirclePos() {
     const float radians = _angle * kRadiansPerDegree;
-    circle->rect().SetAnchoredPosition(Vec2(std::cos(radians), std::sin(radians)) * _saturation * rect().width() / 2.0f);
+    circle->rect().SetAnchoredPosition(Vec2(std::cos(radians), std::sin(radians)) * _saturation * rect().width() /
+                                       2.0f);
 }
 
 }  // namespace Tessarune::Coloring

@@ -119,7 +119,7 @@ void HorizontalScrollSnap::OnEndDrag(const Pointer&) {
     if (UseHardSwipe) {
         length > threshold ? Swipe(distance) : ScrollToClosestElement();
     } else if (UseFastSwipe && length >= threshold && length < rect().width()) {
-        length <= _childSize * kLongestFastSwipe ? Swipe(distance) : ScrollToClosestElement();
+        length <= _childSize* kLongestFastSwipe ? Swipe(distance) : ScrollToClosestElement();
     }
 }
 

@@ -22,8 +22,11 @@ void MyCell::Narrow() {
 void MyCell::TweenMinWidth(float width) {
     KillTweens(*this);
     Tween::To(
-        *this, [this] { return minSize().x; }, [this](float x) { SetMinSize({x, minSize().y}); }, width,
-        kResizeSeconds);
+        *this, [this] { return minSize().x; },
+        [this](float x) {
+            SetMinSize({x, minSize().y});
+        },
+        width, kResizeSeconds);
 }
 
 void ScrollManager::OnStart() {

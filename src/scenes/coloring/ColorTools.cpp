@@ -2,7 +2,7 @@
 #include "coloring/tools/ColorSelectorManager.h"
 #include "coloring/tools/ColorSlider.h"
 #include "coloring/tools/PipetteSelector.h"
-#include "core/dialogs/ColorSelectorDialog.h"
+#include "core/dialogs/SimpleDialogs.h"
 #include "core/ui/NativeBackObjectUI.h"
 #include "scenes/Widgets.h"
 #include "scenes/coloring/PaletteGraphics.h"
