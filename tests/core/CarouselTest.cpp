@@ -73,10 +73,9 @@ TEST_F(CarouselTest, EachSwipeRuleLandsOnItsPage) {
         const char* page;
     };
     Start(5);
-    for (const Case& swipe :
-         {Case{true, false, -100, "2"}, Case{true, false, -120, "3"}, Case{true, false, 400, "1"},
-          Case{false, true, 120, "1"}, Case{false, true, -220, "2"}, Case{false, true, -300, "3"},
-          Case{false, false, -120, "2"}, Case{false, false, -300, "3"}}) {
+    for (const Case& swipe : {Case{true, false, -100, "2"}, Case{true, false, -120, "3"}, Case{true, false, 400, "1"},
+                              Case{false, true, 120, "1"}, Case{false, true, -220, "2"}, Case{false, true, -300, "3"},
+                              Case{false, false, -120, "2"}, Case{false, false, -300, "3"}}) {
         snap.UseHardSwipe = swipe.hard;
         snap.UseFastSwipe = swipe.fast;
         snap.JumpToScreen(2);
