@@ -1,0 +1,50 @@
+#include <csignal>
+
+#include "CommandLine.h"
+#include "engine/base/Application.h"
+#include "host/DataHost.h"
+
+namespace Tessarune::Host {
+namespace {
+
+constexpr int kHighestPort = 65535;
+
+void ServeUntilStopped(const HostOptions& options) {
+    // Blocked before any thread starts, so that all inherit it and only the wait below sees the signals.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, number);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const DataHost host(options);
+    fmt::print("Serving https://{}/ - start the game with --config {}\n", host.HostName(),
+               host.ClientConfigFile().string());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+}  // namespace Tessarune::Host
+
+int main(int argumentCount, char** arguments) {
+    using namespace Tessarune::Host;
+    CLI::App program("Serves the packed content and the community over HTTPS.", "tessarune-host");
+    HostOptions options{.contentFolder = Tessarune::InstallFolder() / "content"};
+    program.add_option("--content", options.contentFolder, "The packed content; by default what the build packed")
+        ->type_name("DIR");
+    program.add_option("--state", options.stateFolder, "For the certificate, keys, published pictures and client.json")
+        ->type_name("DIR")
+        ->required();
+    program.add_option("--port", options.port, "0 takes a free one")
+        ->check(CLI::Range(0, kHighestPort))
+        ->capture_default_str();
+    program
+        .add_option("--listen", options.address,
+                    "Whoever can reach it and has the write key can publish and vote as anyone")
+        ->type_name("ADDRESS")
+        ->capture_default_str();
+    program.callback([&] { ServeUntilStopped(options); });
+    return Tessarune::RunCommandLine(program, argumentCount, arguments);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+#include "host/CommunityStore.h"
+#include "host/Credentials.h"
+#include "host/Exchange.h"
+
+namespace Tessarune::Host {
+
+/// The game's own, then those of the two sibling apps.
+inline constexpr std::array<std::string_view, 3> kDataFolders{
+    "tessarune-drimsel-data", "drimsel-orsolin-coloring-book-data", "drimsel-kaviro-coloring-book-data"};
+
+/// Answers the community's requests, for each data folder alike:
+///
+///     GET  /FOLDER/uploader/                  a list, chosen by get_by
+///     POST /FOLDER/uploader/                  publishes a picture, and gives its address
+///     GET  /FOLDER/uploader/liker.php         "likes|dislikes"
+///     POST /FOLDER/uploader/liker.php         one like or dislike
+///     GET  /FOLDER/uploader/PICTURE/USER.png  a published picture; the only one that needs no key
+///
+/// The protocol identifies no player: whoever has the write key can publish and vote under any id.
+/// Safe to call from any thread.
+class Community {
+public:
+    static constexpr std::size_t kLargestUpload = 5 << 20;
+
+    Community(const Path& databaseFile, const AccessKeys& keys);
+
+    /// Nothing for a path outside the community.
+    std::optional<Reply> Answer(const Request& request);
+
+private:
+    Reply Route(const std::string& folder, std::string_view endpoint, const Request& request);
+    Reply List(const std::string& folder, const Request& request);
+    Reply Publish(const std::string& folder, const Request& request);
+    Reply Counts(const std::string& folder, const Request& request);
+    Reply Vote(const std::string& folder, const Request& request);
+    Reply PublishedImage(const std::string& folder, std::string_view endpoint);
+
+    CommunityStore _store;
+    std::string _readDigest;
+    std::string _writeDigest;
+};
+
+}  // namespace Tessarune::Host

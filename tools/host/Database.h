@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <initializer_list>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/base/Owned.h"
+#include "engine/storage/Files.h"
+
+namespace Tessarune::Host {
+
+/// One connection to an SQLite file, for one thread at a time. A change is on the disk when its call returns.
+/// Every failure throws FileError.
+class Database {
+public:
+    struct Blob {
+        std::string_view bytes;
+    };
+    using Value = std::variant<std::string_view, int, Blob>;
+    using Rows = std::vector<std::vector<std::string>>;
+
+    /// Creates the file if it is missing.
+    explicit Database(Path file);
+
+    /// Prepares the statement, binds the values to ?1, ?2 and so on, and gives every column as text.
+    Rows Run(const char* statement, std::initializer_list<Value> values = {});
+
+    /// What `changes` runs takes effect together or not at all.
+    void InTransaction(const std::function<void()>& changes);
+
+private:
+    void Expect(int result, int expected) const;
+
+    Path _file;
+    Owned<sqlite3, sqlite3_close> _connection;
+};
+
+}  // namespace Tessarune::Host
