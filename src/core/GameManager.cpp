@@ -4,6 +4,7 @@
 
 #include "core/catalogue/CatalogueFiles.h"
 #include "core/catalogue/NextPictures.h"
+#include "core/community/CommunityAddress.h"
 #include "core/session/CommonStrings.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
@@ -13,6 +14,10 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
+#include "remote/HostController.h"
+#include "remote/PlayerItems.h"
+#include "remote/RemoteCatalogManager.h"
+#include "remote/XmlLoader.h"
 
 namespace Tessarune {
 namespace {
@@ -36,6 +41,7 @@ void GameManager::OnCreated() {
         object().SetParent(GetStage().persistent());
     }
     InitConfigs();
+    Common::PlayerItems::LoadData();
 }
 
 void GameManager::OnStart() {
@@ -46,7 +52,7 @@ Routine GameManager::RunStartSequence() {
     config.IncrementSessionId();
     uiManager->ShowFirstScene();
     PlayMusic();
-    CheckHosts();
+    hostController->CheckAccessToServers([this](bool) { OnHostsChecked(); });
 
     co_await Seconds(kPermissionDelay);
     RequestNotif();
@@ -54,17 +60,11 @@ Routine GameManager::RunStartSequence() {
     UpdateConsent();
 }
 
-void GameManager::CheckHosts() {
-    OnHostsChecked();
-}
-
 void GameManager::OnHostsChecked() {
-    GameSessionData::wasRemoteCatalogUpdated = true;
+    remoteCatalogManager->UpdateRemoteCatalogs();
     LoadXmlDataOrFirstScene();
-}
-
-void GameManager::LoadCatalogueData() {
-    LoadLocalItemsData();
+    LoadRatedImagesData();
+    LoadPublishedImagesData();
 }
 
 void GameManager::RequestNotif() {
@@ -82,7 +82,7 @@ void GameManager::LoadMenuScene() {
 
 void GameManager::LoadXmlDataOrFirstScene() {
     if (GetApplication().isEditor) {
-        if (!GetStage().IsSceneLoaded(config.scenesConfig.preparationScene)) LoadCatalogueData();
+        if (!GetStage().IsSceneLoaded(config.scenesConfig.preparationScene)) xmlLoader->LoadXmlData();
         GetStage().UnloadScene(config.scenesConfig.startScene);
         return;
     }
@@ -91,7 +91,7 @@ void GameManager::LoadXmlDataOrFirstScene() {
     } else {
         StartRoutine(OpenRequestedPicture());
     }
-    LoadCatalogueData();
+    xmlLoader->LoadXmlData();
 }
 
 Routine GameManager::OpenRequestedPicture() {
@@ -125,6 +125,49 @@ std::vector<ItemToSave> GameManager::GetNextItems(int currentCollectionId, std::
 
 XmlItems GameManager::FindRandomNotMatchingItems(int collectionId, std::string_view itemName) const {
     return itemsData ? NextPictures::Candidates(*itemsData, collectionId, itemName) : XmlItems();
+}
+
+void GameManager::LoadRatedImagesData() {
+    ratedImagesData.Load(Pathes::PathToRatedImagesData());
+}
+
+void GameManager::SaveRatedImagesData() const {
+    ratedImagesData.Save(Pathes::PathToRatedImagesData());
+}
+
+void GameManager::AddRatedImageToData(std::string pictureId, std::string fileName, bool isOrsolin, bool isKaviro) {
+    RatedImage image{std::move(pictureId), std::move(fileName), isOrsolin, isKaviro};
+    if (ratedImagesData.Contains(image)) return;
+    ratedImagesData.images.push_back(std::move(image));
+    SaveRatedImagesData();
+}
+
+bool GameManager::WasCommunityImageRatedBefore(std::string pictureId, std::string fileName, bool isOrsolin,
+                                               bool isKaviro) const {
+    return ratedImagesData.Contains({std::move(pictureId), std::move(fileName), isOrsolin, isKaviro});
+}
+
+void GameManager::LoadPublishedImagesData() {
+    publishedImagesData.Load(Pathes::PathToPublishedImagesData());
+}
+
+void GameManager::SavePublishedImagesData() const {
+    publishedImagesData.Save(Pathes::PathToPublishedImagesData());
+}
+
+void GameManager::AddPublishedImageToData(std::string url) {
+    PublishedImage image{std::move(url)};
+    if (WasImagePublishedBefore(image.GetPictureId())) return;
+    publishedImagesData.files.push_back(std::move(image));
+    SavePublishedImagesData();
+}
+
+bool GameManager::WasImagePublishedBefore(std::string_view pictureId) const {
+    return publishedImagesData.Contains(pictureId);
+}
+
+bool GameManager::WasImagePublishedBefore(int categoryId, std::string_view pictureName) const {
+    return WasImagePublishedBefore(CommunityAddress::MakePictureId(categoryId, pictureName));
 }
 
 void GameManager::TryShowInAppReview() {

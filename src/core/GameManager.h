@@ -54,14 +54,25 @@ public:
     /// Asks the store for its rating card: once a launch, and only when some picture is well under way.
     void TryShowInAppReview();
 
+    // The community records. An addition is saved at once, unless it is there already.
+
+    void LoadRatedImagesData();
+    void SaveRatedImagesData() const;
+    void AddRatedImageToData(std::string pictureId, std::string fileName, bool isOrsolin, bool isKaviro);
+    bool WasCommunityImageRatedBefore(std::string pictureId, std::string fileName, bool isOrsolin, bool isKaviro) const;
+
+    void LoadPublishedImagesData();
+    void SavePublishedImagesData() const;
+    void AddPublishedImageToData(std::string url);
+    bool WasImagePublishedBefore(std::string_view pictureId) const;
+    bool WasImagePublishedBefore(int categoryId, std::string_view pictureName) const;
+
     void OnCreated() override;
     void OnStart() override;
 
 private:
     Routine RunStartSequence();
-    void CheckHosts();
     void OnHostsChecked();
-    void LoadCatalogueData();
     void RequestNotif();
     void UpdateConsent();
     Routine OpenRequestedPicture();

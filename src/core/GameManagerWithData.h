@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameManagerCore.h"
+#include "core/community/CommunityRecords.h"
 #include "core/progress/ColoredItem.h"
 
 namespace Tessarune {
@@ -11,6 +12,8 @@ class GameManagerWithData : public GameManagerCore {
 public:
     /// Null until the first load, and a new object after each.
     std::shared_ptr<T> itemsData;
+    RatedImagesData ratedImagesData;
+    PublishedImagesData publishedImagesData;
 
     virtual void LoadSavedData() = 0;
     virtual std::vector<ItemToSave> GetNextItems(int currentCollectionId, std::string_view currentItemName) = 0;

@@ -4,7 +4,9 @@
 
 namespace Tessarune {
 
+namespace Remote {
 struct UploadedData;
+}
 
 /// One tab of the gallery and its pictures.
 struct Category {
@@ -21,7 +23,7 @@ struct Category {
     XmlItems items;
 
     /// The community pictures last loaded for this tab.
-    std::shared_ptr<UploadedData> communityImagesData;
+    std::shared_ptr<Remote::UploadedData> communityImagesData;
     bool needTryDownloadCommunityDataAgain = false;
 };
 

@@ -15,13 +15,13 @@ constexpr long kMostRedirects = 5;
 constexpr long kFirstErrorStatus = 400;
 
 bool IsLoopback(const std::string& address) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    const Owned<CURLU, curl_url_cleanup> url(curl_url());
     char* found = nullptr;
     if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
         curl_url_get(url.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK) {
         return false;
     }
-    const std::unique_ptr<char, decltype(&curl_free)> host(found, curl_free);
+    const Owned<char, curl_free> host(found);
     if (in_addr number{}; inet_pton(AF_INET, found, &number) == 1) {
         return ntohl(number.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
     }

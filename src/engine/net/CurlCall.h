@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/base/Owned.h"
 #include "engine/storage/Files.h"
 
 namespace Tessarune {
@@ -30,9 +31,9 @@ private:
 
     CURLM* _multi;
     std::shared_ptr<Exchange> _exchange;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> _form{nullptr, curl_mime_free};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};
+    Owned<curl_slist, curl_slist_free_all> _headers;
+    Owned<curl_mime, curl_mime_free> _form;
+    Owned<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
     bool _isTooLarge = false;
 };
 

@@ -34,7 +34,7 @@ void BlockBrokenPipeSignal() {
 
 struct NetworkThread::Loop {
     Path caFile;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{NewMulti(), curl_multi_cleanup};
+    Owned<CURLM, curl_multi_cleanup> multi{NewMulti()};
     std::map<CURL*, std::unique_ptr<CurlCall>> calls;
 
     std::mutex mutex;

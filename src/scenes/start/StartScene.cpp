@@ -6,6 +6,13 @@
 #include "core/ui/CommonUiManager.h"
 #include "core/ui/NativeBackController.h"
 #include "core/utils/ReviewRequester.h"
+#include "remote/CommunityImagesLoader.h"
+#include "remote/DailyFreePosts.h"
+#include "remote/HostController.h"
+#include "remote/RemoteCatalogManager.h"
+#include "remote/RemoteDataUpdater.h"
+#include "remote/SimpleDownloader.h"
+#include "remote/XmlLoader.h"
 #include "scenes/Widgets.h"
 #include "scenes/start/Curtains.h"
 #include "scenes/start/SharedDialogs.h"
@@ -32,6 +39,17 @@ void AddSharedUi(GameManager& game) {
     game.nativeBackController = object.Add<Core::NativeBackController>();
 }
 
+void AddRemoteData(GameManager& game) {
+    SceneObject& remote = game.object().AddChild("Remote");
+    game.hostController = remote.Add<Remote::HostController>();
+    game.remoteCatalogManager = remote.Add<Remote::RemoteCatalogManager>();
+    game.xmlLoader = remote.Add<Remote::XmlLoader>();
+    game.remoteDataUpdater = remote.Add<Remote::RemoteDataUpdater>();
+    game.remoteDataUpdater->simpleDownloader = remote.Add<Remote::SimpleDownloader>();
+    game.communityImagesLoader = remote.Add<Remote::CommunityImagesLoader>();
+    remote.Add<Common::DailyFreePosts>();
+}
+
 void AddServices(GameManager& game) {
     game.reviewRequester = game.object().AddChild("Review").Add<ReviewRequester>();
 }
@@ -42,6 +60,7 @@ void BuildStartScene(SceneObject& root) {
     auto& game = root.AddChild("GameManager").Add<GameManager>();
     AddAudio(game);
     AddSharedUi(game);
+    AddRemoteData(game);
     AddServices(game);
 }
 

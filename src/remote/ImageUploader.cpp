@@ -1,0 +1,63 @@
+#include "remote/ImageUploader.h"
+
+#include "core/GameManager.h"
+#include "core/community/CommunityAddress.h"
+#include "core/session/GameSessionData.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Stage.h"
+#include "remote/CommunityServer.h"
+
+namespace Tessarune::Remote {
+
+ImageUploader& ImageUploader::Initialize() {
+    return GetStage().persistent().AddChild("ImageUploader").Add<ImageUploader>();
+}
+
+ImageUploader& ImageUploader::SetPictureId(int categoryId, std::string_view pictureName) {
+    _pictureId = CommunityAddress::MakePictureId(categoryId, pictureName);
+    return *this;
+}
+
+ImageUploader& ImageUploader::SetBytes(std::string png) {
+    _textureBytes = std::move(png);
+    return *this;
+}
+
+ImageUploader& ImageUploader::SetFieldName(std::string fieldName) {
+    _fieldName = std::move(fieldName);
+    return *this;
+}
+
+ImageUploader& ImageUploader::OnError(const Owner& owner, Action callback) {
+    onError.Add(owner, std::move(callback));
+    return *this;
+}
+
+ImageUploader& ImageUploader::OnComplete(const Owner& owner, Action callback) {
+    OnCompleteAction.Add(owner, std::move(callback));
+    return *this;
+}
+
+void ImageUploader::Upload() {
+    StopAllRoutines();
+    StartRoutine(StartUploading());
+}
+
+Routine ImageUploader::StartUploading() {
+    const FormPart file{_fieldName, _textureBytes, GameSessionData::UserId() + ".png", "image/png"};
+    const WebResponse reply = co_await WebRequest::Post(CommunityServer::UploaderAddress(CommunityServer::DATA),
+                                                        CommunityServer::WriteForm(file, _pictureId));
+
+    const std::string address(Trim(reply.body));
+    if (CommunityAddress::IsUsable(address)) {
+        Log::Info("Image successfully published. Path: {}", CommunityServer::WithoutSecrets(address));
+        GameManager::Instance->AddPublishedImageToData(address);
+        OnCompleteAction();
+    } else {
+        Log::Error("Error While Sending: {}", reply.IsSuccess() ? "The reply is not a picture's address" : reply.error);
+        onError();
+    }
+    object().Destroy();
+}
+
+}  // namespace Tessarune::Remote

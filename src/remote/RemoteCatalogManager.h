@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Tessarune {
+struct WebRequestOptions;
+}
+
+namespace Tessarune::Remote {
+
+/// Brings the remote asset catalogue up to date at start-up, and points it at the fallback host when that is in use.
+/// It raises `wasRemoteCatalogUpdated` however the update ends. It lives with the root object.
+class RemoteCatalogManager : public Component {
+public:
+    void UpdateRemoteCatalogs();
+
+    static void OverrideHostUrl(WebRequestOptions& request);
+
+private:
+    Routine Update();
+};
+
+}  // namespace Tessarune::Remote
