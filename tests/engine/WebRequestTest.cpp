@@ -1,0 +1,126 @@
+#include "engine/net/WebRequest.h"
+
+#include "engine/base/Strings.h"
+#include "engine/image/Png.h"
+#include "support/EngineTest.h"
+#include "support/RawServer.h"
+#include "support/TestHost.h"
+
+namespace Tessarune {
+namespace {
+
+using testing::HasSubstr;
+
+class WebRequestTest : public EngineTest {
+protected:
+    void Trust(const std::string& clientConfig) {
+        options.settings.MergeText(clientConfig);
+        StartEngine();
+    }
+
+    /// Game time stands still while requests run, so one frame is enough for a reply of any size.
+    WebResponse Send(WebRequestOptions request) {
+        const WebRequest sent(std::move(request));
+        RunFrames();
+        EXPECT_TRUE(sent.IsDone());
+        return sent.response();
+    }
+};
+
+TEST_F(WebRequestTest, OnlyAWholeAndUsableReplyIsASuccess) {
+    const Path secret = dataFolder / "secret.txt";
+    Files::Write(secret, "secret");
+    const std::string png = Png::Encode(Image(3, 2, kWhite));
+    const std::map<std::string, std::string> replies = {
+        {"/png", RawServer::Reply(png)},
+        {"/moved", RawServer::Reply("", 302, "Location: /png\r\n")},
+        {"/missing", RawServer::Reply(png, 404)},
+        {"/cut", RawServer::Reply(png).substr(0, 100)},
+        {"/text", RawServer::Reply("<html>")},
+        {"/wide", RawServer::Reply(Png::Encode(Image(Png::kLargestSide + 1, 1)))},
+        {"/endless", RawServer::Reply(png + std::string(2000, ' '))},
+        {"/circle", RawServer::Reply("", 302, "Location: /circle\r\n")},
+        {"/to-file", RawServer::Reply("", 302, "Location: file://" + secret.string() + "\r\n")}};
+    RawServer server([&](const std::string& request) { return replies.at(std::string(Split(request, ' ')[1])); });
+    Trust(server.ClientConfig());
+
+    for (const auto& [path, unused] : replies) {
+        SCOPED_TRACE(path);
+        const WebResponse reply =
+            Send({.url = "https://" + server.HostName() + path, .largestReply = 2000, .decodesImage = true});
+        const bool isGood = path == "/png" || path == "/moved";
+        EXPECT_EQ(reply.IsSuccess(), isGood) << reply.error;
+        EXPECT_EQ(reply.body, isGood ? png : "");
+        EXPECT_EQ(reply.texture ? reply.texture->size() : Vec2(0), isGood ? Vec2(3, 2) : Vec2(0));
+    }
+    for (const std::string& address : {"https://" + server.HostName() + "/to-file", "file://" + secret.string()}) {
+        EXPECT_THAT(Send({.url = address}).error, HasSubstr("protocol")) << address;
+    }
+}
+
+TEST_F(WebRequestTest, ACertificateMustBeTrustedAndForThatName) {
+    RawServer server([](const std::string&) { return RawServer::Reply("hello"); });
+    const std::string address = "https://" + server.HostName();
+    EXPECT_THAT(Send({.url = address}).error, HasSubstr("certificate"));
+
+    Trust(server.ClientConfig());
+    EXPECT_THAT(Send({.url = ReplaceAll(address, "127.0.0.1", "localhost")}).error, HasSubstr("certificate"));
+    EXPECT_THAT(server.TakeRequests(), testing::IsEmpty());
+    EXPECT_EQ(Send({.url = address}).body, "hello");
+}
+
+TEST_F(WebRequestTest, LoopbackIsReachedPastAProxy) {
+    RawServer server([](const std::string&) { return RawServer::Reply("hello"); });
+    setenv("https_proxy", "http://127.0.0.1:1", 1);
+    setenv("no_proxy", "example.org", 1);
+    Trust(server.ClientConfig());
+    EXPECT_EQ(Send({.url = "https://" + server.HostName()}).body, "hello");
+    unsetenv("https_proxy");
+}
+
+TEST_F(WebRequestTest, TimeOutsCountGameTime) {
+    TestHost host;
+    Trust(host.ClientConfig());
+    host.Stall("");
+    waitsForWork = false;
+    const WebRequest limited = WebRequest::Get(host.Url("/"), 4);
+    const WebRequest patient = WebRequest::Get(host.Url("/"));
+
+    RunSeconds(3.9);
+    EXPECT_FALSE(limited.IsDone());
+    RunSeconds(0.2);
+    EXPECT_EQ(limited.response().error, "Request timeout");
+
+    host.Heal();
+    waitsForWork = true;
+    RunFrames();
+    EXPECT_EQ(patient.response().status, 200);
+}
+
+Routine CountReply(std::string address, int* replies) {
+    co_await WebRequest::Get(address);
+    ++*replies;
+}
+
+TEST_F(WebRequestTest, ARequestThatOutlivesItsOwnerDoesNothing) {
+    TestHost host;
+    Trust(host.ClientConfig());
+    host.Stall("tags");
+    int replies = 0;
+    Component& owner = NewObject().Add<Component>();
+    for (const char* path : {"/", "/tags.xml"}) {
+        owner.StartRoutine(CountReply(host.Url(path), &replies));
+        WebRequest::Get(host.Url(path)).Then(owner, [&replies](const WebResponse&) { ++replies; });
+    }
+    owner.object().DestroyNow();
+
+    RunFrames(3);
+    EXPECT_EQ(replies, 0);
+    EXPECT_FALSE(engine().HasPendingWork());
+
+    const WebRequest outlivesTheEngine = WebRequest::Get(host.Url("/tags.xml"));
+    StopEngine();
+}
+
+}  // namespace
+}  // namespace Tessarune

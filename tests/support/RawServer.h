@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace Tessarune {
+
+/// A bare TLS socket on loopback that keeps each request's bytes and answers with the bytes it is told to, one
+/// connection at a time. It shares nothing with the data host, so the two cannot agree on a mistake.
+class RawServer {
+public:
+    /// Called on the server's thread.
+    using Responder = std::function<std::string(const std::string& request)>;
+
+    explicit RawServer(Responder responder);
+    ~RawServer();
+
+    /// A whole reply. Each of the `headers` ends with CR LF.
+    static std::string Reply(std::string_view body, int status = 200, std::string_view headers = "");
+
+    /// "127.0.0.1:port".
+    std::string HostName() const;
+    /// Settings that make this the trusted, primary host.
+    std::string ClientConfig() const;
+
+    /// Hands over the requests that came since the last call.
+    std::vector<std::string> TakeRequests();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace Tessarune
