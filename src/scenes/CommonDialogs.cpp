@@ -11,7 +11,7 @@ using Core::UIObjectType;
 const DialogButtonText kCancel{"Cancel", "Dialogs/Cancel"};
 
 UiImage& AddModePreview(SceneObject& row, std::string name, std::string_view term) {
-    constexpr float kSide = 480;
+    constexpr float kSide = (kDialogWidth - 2 * kSpaceXl - kSpaceS) / 2;
     SceneObject& column = AddColumn(row, std::move(name)).object();
     UiImage& frame = AddImage(column, "Frame", kLavenderPale, kRadiusSmall);
     LayoutOf(frame.object()).SetPreferredSize(Vec2(kSide));
@@ -59,7 +59,7 @@ SystemSettingsDialog& BuildSystemSettingsDialog(SceneObject& canvas) {
 SaveProgressDialog& BuildSaveProgressDialog(SceneObject& canvas) {
     const auto [dialog, card] = AddDialog<SaveProgressDialog>(canvas, "SaveProgressDialog", UIObjectType::None);
     AddParagraph(card, "Title", Translate("Dialogs/SaveProgress/Title"), kTitle);
-    SceneObject& previews = AddRow(card, "Previews", kSpaceM).object();
+    SceneObject& previews = AddRow(card, "Previews", kSpaceS).object();
     dialog.previewByNumbers = AddModePreview(previews, "ByNumbers", "Dialogs/SaveProgress/ByNumbers");
     dialog.previewFreeMode = AddModePreview(previews, "FreeMode", "Dialogs/SaveProgress/FreeMode");
     AddDialogButtons(card, dialog, kCancel, {"Save", "Dialogs/SaveProgress/Confirm"})
