@@ -7,6 +7,7 @@ namespace Tessarune::Coloring {
 
 class ColorSelectorManager;
 class FreeModeFrontMeshesManager;
+class FreeModePalette;
 class FreeModeUiManager;
 class PipetteManager;
 
@@ -56,6 +57,9 @@ public:
     void OnWorkDoneButtonClick();
     void OnBackToWorkButtonClick();
 
+    /// Null when the scene has none.
+    FreeModePalette* palette() const;
+
     void ClearMeshes();
     void ClearPalettes();
     /// The progress file and the progress alone, without preview or palette choice.
@@ -63,16 +67,16 @@ public:
     GradientColor FindGradientColorById(int layerId) const;
 
 private:
+    void InitTools();
+    void InitMeshes();
     void OnPaletteButtonClick(const GradientColor& fill);
     void OnPipettedColorClick(const GradientColor& fill);
     void OnSelectedColorClick(const GradientColor& fill);
     void ChooseFill(const GradientColor& fill);
-    void UnselectPaletteColors();
     void UnselectPipettedColors();
     void UnselectWheelColors();
     void TakeInitialFill();
     void UpdateUndoButton();
-    void PaintPictureWhite();
 
     Action _onReproduceComplete;
 };

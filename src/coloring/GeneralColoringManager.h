@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "coloring/palettes/FreeModePalette.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/picture/VectorPicture.h"
 #include "engine/scene/Component.h"
 
@@ -48,6 +50,7 @@ public:
     SVGLayersColorsModifier* ColorsModifier() const { return _colorsModifier.get(); }
     /// Null until the picture has loaded.
     const VectorPicture* asset() const;
+    FreeModePalette::ToolType CurrentTool() const;
 
     void OnTap(Vec2 point, float tolerance);
     void SaveCurrentData();
@@ -58,6 +61,8 @@ public:
     void ReproduceColoring();
     Routine ReproduceColoringAndDoAction(Action onComplete);
     void StopReproduceColoring();
+    /// Says whether it was showing.
+    bool HideFinishScreen();
 
     Routine LoadPicture_Co(std::function<void(float)> onUpdate, Action onSuccess, Action onFailed);
     void BackToMenuIfInitError();
@@ -75,8 +80,14 @@ private:
     void SubscribeControls();
     void Init();
     void InitParts();
+    bool ArePalettesReady() const;
+    void StartReplay(Action onComplete);
 
     Handle<ColoringManager> _currentManager;
+    AssetHandle<PicturePtr> _pictureHandle;
+    RoutineHandle _waitForReplay;
+    /// What the finish sequence does after its replay; empty once that replay has begun.
+    Action _afterPendingReplay;
     Handle<VectorRenderer> _svgRenderer;
     Handle<SVGLayersColorsModifier> _colorsModifier;
 };

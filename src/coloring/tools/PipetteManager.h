@@ -23,7 +23,7 @@ public:
     ColoringFreeModeManager* freeMode() const { return _freeMode.get(); }
 
     bool IsPipetteActive() const { return _isPipetteActive; }
-    /// Also true for the rest of the frame in which it went off: the release that ends a pick is no tap.
+    /// Also true for the rest of the frame of a pick: the release that ends it is no tap.
     bool OwnsTouch() const;
 
     void SetPipetteState(bool state);
@@ -33,7 +33,7 @@ public:
 private:
     Handle<ColoringFreeModeManager> _freeMode;
     bool _isPipetteActive = false;
-    double _switchedOffAt = -1;
+    double _pickedAt = -1;
     std::function<void(bool)> _onPipetteToggled;
     FillCallback _onPipettedColorClick;
 };

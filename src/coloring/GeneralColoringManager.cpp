@@ -1,0 +1,220 @@
+#include "coloring/GeneralColoringManager.h"
+
+#include "coloring/ColoringConsts.h"
+#include "coloring/ColoringFreeModeManager.h"
+#include "coloring/camera/CustomTouchCamera.h"
+#include "coloring/palettes/FreeModeUiManager.h"
+#include "coloring/picture/ColoringSurroundManager.h"
+#include "coloring/picture/PreviewManager.h"
+#include "coloring/picture/SVGLayersColorsModifier.h"
+#include "coloring/ui/GeneralUiManager.h"
+#include "core/GameManager.h"
+#include "core/audio/SoundsVibroManager.h"
+#include "core/session/GameSessionData.h"
+#include "core/session/Pathes.h"
+#include "core/ui/CommonUiManager.h"
+#include "engine/scene/Stage.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace Tessarune::Coloring {
+
+const VectorPicture* GeneralColoringManager::asset() const {
+    return _svgRenderer ? _svgRenderer->picture().get() : nullptr;
+}
+
+FreeModePalette::ToolType GeneralColoringManager::CurrentTool() const {
+    const FreeModePalette* palette = coloringFreeMode ? coloringFreeMode->palette() : nullptr;
+    return palette ? palette->CurrentTool : FreeModePalette::ToolType::None;
+}
+
+void GeneralColoringManager::OnCreated() {
+    if (Instance) return object().Destroy();
+    Instance = this;
+    _svgRenderer = object().Get<VectorRenderer>();
+    _colorsModifier = object().Get<SVGLayersColorsModifier>();
+    _currentManager = coloringFreeMode;
+    if (!coloringFreeMode) return;
+
+    coloringFreeMode->SetManager(*this);
+    if (GameSessionData::DefaultColoringMode == ColoringMode::Free && coloringFreeMode->uiManager) {
+        coloringFreeMode->uiManager->ShowUi();
+    }
+}
+
+void GeneralColoringManager::OnStart() {
+    if (Instance == this) StartRoutine(Start_Co());
+}
+
+void GeneralColoringManager::OnAppPause(bool paused) {
+    if (paused) SaveCurrentData();
+}
+
+Routine GeneralColoringManager::Start_Co() {
+    GameManager& game = *GameManager::Instance;
+    game.config.currentSceneId = GameConfig::kColoringSceneId;
+    if (!GameSessionData::Item) {
+        GameSessionData::CollectionId = testCollectionId;
+        GameSessionData::CollectionName = "Test";
+        GameSessionData::Item = game.itemsData->FindItem(testCollectionId, testAssetName);
+    }
+    StartRoutine(StartColoring_Co());
+    SubscribeControls();
+
+    co_await Until([this] { return wasPictureLoaded && ArePalettesReady(); });
+    game.uiManager->HideTransitionImage();
+}
+
+bool GeneralColoringManager::ArePalettesReady() const {
+    const FreeModePalette* palette = coloringFreeMode ? coloringFreeMode->palette() : nullptr;
+    return !palette || palette->palettesInitialized();
+}
+
+void GeneralColoringManager::SubscribeControls() {
+    if (!touchCamera) return;
+    touchCamera->onTap.Add(*this, &GeneralColoringManager::OnTap);
+    if (!uiManager) return;
+    touchCamera->SubscribeZoomButton(*uiManager, [this](bool isActive) { uiManager->SetZoomButtonActive(isActive); });
+    uiManager->SubscribeZoomOutButton(*this, [this] {
+        PlayClick();
+        touchCamera->DoZoomOut();
+    });
+}
+
+Routine GeneralColoringManager::StartColoring_Co() {
+    Log::Info("General Start Coloring");
+    GameManager& game = *GameManager::Instance;
+    if (game.analytics) game.analytics->LogOnPicOpen(GameSessionData::Item->categoryId, GameSessionData::Item->itemName);
+
+    StartRoutine(LoadPicture_Co({}, {}, [this] { BackToMenuIfInitError(); }));
+    co_await Until([this] { return wasPictureLoaded; });
+
+    if (!game.config.isFirstPictureOpened) game.config.SetFirstPictureOpened();
+    Init();
+}
+
+Routine GeneralColoringManager::LoadPicture_Co(std::function<void(float)> onUpdate, Action onSuccess, Action onFailed) {
+    const auto load = GetAssets().LoadPicture(
+        fmt::format("{}/{}.asset", GameSessionData::CollectionId, GameSessionData::Item->itemName));
+    while (!load.IsDone()) {
+        if (onUpdate) onUpdate(load.DownloadFraction());
+        co_await NextFrame();
+    }
+    if (!load.Succeeded()) {
+        Log::Error("SVG picture load error.");
+        if (onFailed) onFailed();
+        co_return;
+    }
+
+    _pictureHandle = load;
+    if (_svgRenderer) _svgRenderer->SetPicture(load.result());
+    if (_colorsModifier) _colorsModifier->SetEnabled(true);
+    wasPictureLoaded = true;
+    if (onSuccess) onSuccess();
+    Log::Info("SVG picture loaded successfully.");
+}
+
+void GeneralColoringManager::Init() {
+    imageSize = _pictureHandle.result()->canvas.size();
+    try {
+        InitParts();
+    } catch (const std::exception& error) {
+        Log::Error("Eror Init start coloring. Message: {}", error.what());
+        // What was only half set up must not be saved over the player's files.
+        if (coloringFreeMode) coloringFreeMode->Data.reset();
+        BackToMenuIfInitError();
+    }
+}
+
+void GeneralColoringManager::InitParts() {
+    if (_colorsModifier) _colorsModifier->InitColors(_pictureHandle.result()->layers);
+    if (uiManager) uiManager->ShowUi();
+    if (surroundManager) surroundManager->Init(imageSize, *GameSessionData::Item);
+    if (touchCamera) {
+        touchCamera->KillCameraTweens();
+        touchCamera->Init(imageSize);
+    }
+    if (previewManager) previewManager->InitCamera(imageSize.x, imageSize.y, 0);
+    if (coloringFreeMode && asset()) coloringFreeMode->Init();
+}
+
+void GeneralColoringManager::BackToMenuIfInitError() {
+    GameManager::Instance->LoadMenuScene();
+}
+
+void GeneralColoringManager::OnTap(Vec2 point, float tolerance) {
+    if (_currentManager) _currentManager->OnTap(point, tolerance);
+}
+
+void GeneralColoringManager::SaveCurrentData() {
+    if (_currentManager) _currentManager->SaveCurrentProgress();
+}
+
+void GeneralColoringManager::SetCurrentManager(ColoringManager& manager) {
+    _currentManager = manager;
+}
+
+void GeneralColoringManager::FinishLevel() {
+    if (uiManager) {
+        uiManager->SetZoomButtonActive(false);
+        uiManager->HideUi();
+    }
+    if (touchCamera) {
+        touchCamera->KillCameraTweens();
+        touchCamera->SetEnabled(false);
+    }
+    _waitForReplay = StartRoutine(ReproduceColoringAndDoAction({}));
+}
+
+Routine GeneralColoringManager::ReproduceColoringAndDoAction(Action onComplete) {
+    isReproduceColoring = true;
+    _afterPendingReplay = std::move(onComplete);
+    co_await Seconds(ColoringConsts::ShowingFinalScreenTime);
+    StartReplay(std::exchange(_afterPendingReplay, {}));
+}
+
+void GeneralColoringManager::ReproduceColoring() {
+    PlayClick();
+    StartReplay({});
+}
+
+void GeneralColoringManager::StartReplay(Action onComplete) {
+    isReproduceColoring = true;
+    _currentManager->ReproduceColoring(Bind([this, onComplete = std::move(onComplete)] {
+        isReproduceColoring = false;
+        if (onComplete) onComplete();
+    }));
+}
+
+void GeneralColoringManager::StopReproduceColoring() {
+    if (!std::exchange(isReproduceColoring, false)) return;
+    // A replay that has not begun yet must not begin later.
+    _waitForReplay.Stop();
+    if (const Action action = std::exchange(_afterPendingReplay, {})) action();
+    _currentManager->StopReproduceColoring();
+}
+
+bool GeneralColoringManager::HideFinishScreen() {
+    return touchCamera && !touchCamera->IsEnabled();
+}
+
+void GeneralColoringManager::ClearPreviousColoring() {
+    if (surroundManager) surroundManager->ClearSurrounds();
+    HideFinishScreen();
+    _pictureHandle.Release();
+}
+
+void GeneralColoringManager::ClearPrevData() {
+    ClearPreviousColoring();
+    if (coloringFreeMode) {
+        coloringFreeMode->Data.reset();
+        coloringFreeMode->ClearMeshes();
+    }
+    if (_svgRenderer) _svgRenderer->SetPicture(nullptr);
+    if (_colorsModifier) _colorsModifier->SetEnabled(false);
+}
+
+void GeneralColoringManager::PlayClick() {
+    PlayClickSound();
+}
+
+}  // namespace Tessarune::Coloring

@@ -1,0 +1,158 @@
+#include "coloring/fills/FreeModeFrontMeshesManager.h"
+
+#include "coloring/fills/FillShader.h"
+#include "engine/tween/Tween.h"
+
+namespace Tessarune::Coloring {
+
+using namespace FillProperty;
+
+namespace {
+
+constexpr float kLongestStepInterval = 0.2f;
+constexpr float kLongestReplay = 6;
+
+}  // namespace
+
+void FreeModeFrontMeshesManager::Init(const VectorPicture& asset, const FreeModePreservationData& record) {
+    InstantiateMeshes(asset);
+    SetTapPositionAndGradientColor(record, {});
+}
+
+void FreeModeFrontMeshesManager::RemoveAllMeshes() {
+    StopReplaySteps();
+    FrontMeshesManager::RemoveAllMeshes();
+    FrontMeshes.clear();
+}
+
+void FreeModeFrontMeshesManager::ShowAction(const UserAction& action, float duration) {
+    const auto& [layerId, fill, point] = action.tap;
+    // Until an undo has ended its front mesh holds the undone fill, which must not come back as the old look.
+    CompleteTweens(MaterialOf(layerId));
+
+    const FrontMeshStruct back = CreateBackMesh(layerId);
+    SetTextureScaleToBackMesh(back, GetTextureScaleFrontMesh(layerId));
+    if (action.isReverse) {
+        SetGradientToBackMesh(back, fill);
+    } else {
+        const bool isHiddenByReplay = GetDessolveFrontMesh(layerId) < 0.5f;
+        SetGradientToBackMesh(back, isHiddenByReplay ? GradientColor(kWhite) : GetGradientFrontMesh(layerId));
+        SetTapPositionToBackMesh(back, GetTapPositionFrontMesh(layerId));
+        SetGradientToFrontMesh(layerId, fill);
+    }
+    AnimateDissolve(back, layerId, point, fill, action.isReverse, duration);
+}
+
+void FreeModeFrontMeshesManager::AnimateDissolve(const FrontMeshStruct& back, int layerId, Vec2 point,
+                                                 const GradientColor& fill, bool isReverse, float duration) {
+    const FrontMeshStruct& front = FrontMeshes.at(layerId);
+    KillTweens(*front.material);
+
+    const Vec2 uv = front.ToUv(point);
+    if (duration < 0) duration = DissolveReach(uv) * dissolveTweenTime;
+    front.material->SetFloat(DissolveAmount, isReverse ? 1 : 0);
+    SetTapPosition(isReverse ? *back.material : *front.material, uv);
+    front.object->SetActive(true);
+
+    // The material is the tween's target, so the callbacks must not keep it alive.
+    TweenFloat(*front.material, DissolveAmount, isReverse ? 0 : 1, duration)
+        .SetEase(Ease::Linear)
+        .OnComplete(Bind([this, layerId, fill, uv] {
+            SetGradientToFrontMesh(layerId, fill);
+            SetAsDissolved(layerId);
+            SetTapPosition(MaterialOf(layerId), uv);
+        }))
+        .OnKill(Bind([this, layerId, backObject = back.object] {
+            const FrontMeshStruct& settled = FrontMeshes.at(layerId);
+            settled.object->SetLocalPosition({0, 0, kRestingZ});
+            if (backObject) backObject->DestroyNow();
+            if (OnAnimationDissolveFinish) OnAnimationDissolveFinish(settled);
+        }));
+}
+
+void FreeModeFrontMeshesManager::SetTapPositionAndGradientColor(const FreeModePreservationData& record,
+                                                                const Action& onComplete) {
+    const auto lastTaps = record.LastTapOfEachLayer();
+    for (std::size_t layerId = 0; layerId < std::min(lastTaps.size(), FrontMeshes.size()); ++layerId) {
+        const FrontMeshStruct& front = FrontMeshes[layerId];
+        // A dissolve that went on would paint its own fill back when it ends.
+        if (front.object->ChildCount() > 0) KillTweens(*front.material);
+        ShowSettled(*front.material, front, lastTaps[layerId]);
+    }
+    if (onComplete) onComplete();
+}
+
+void FreeModeFrontMeshesManager::Refresh() {
+    SetTapPositionAndGradientColor(FreeModePreservationData(static_cast<int>(FrontMeshes.size())), {});
+}
+
+void FreeModeFrontMeshesManager::ReproduceColoring(const FreeModePreservationData& record, Action onComplete) {
+    StopReplaySteps();
+    for (const FrontMeshStruct& front : FrontMeshes) {
+        KillTweens(*front.material);
+        front.material->SetFloat(DissolveAmount, 0);
+    }
+    StartRoutine(Reproduce_Co(record, std::move(onComplete)));
+}
+
+void FreeModeFrontMeshesManager::CancelReproducing(const FreeModePreservationData& record, const Action& onComplete) {
+    StopReplaySteps();
+    SetTapPositionAndGradientColor(record, onComplete);
+}
+
+Routine FreeModeFrontMeshesManager::Reproduce_Co(FreeModePreservationData record, Action onComplete) {
+    co_await EndOfFrame();
+
+    const int count = static_cast<int>(record.userActions.size());
+    const float interval = std::min(kLongestStepInterval, kLongestReplay / static_cast<float>(std::max(count, 1)));
+    const auto finished = std::make_shared<int>(0);
+    for (int i = 0; i < count; ++i) {
+        const float delay = interval * static_cast<float>(i);
+        StartRoutine(ReproductionFillLayer(record.userActions[i], delay, [finished] { ++*finished; }));
+    }
+    co_await Until([&] { return *finished == count; });
+
+    SetTapPositionAndGradientColor(record, onComplete);
+}
+
+Routine FreeModeFrontMeshesManager::ReproductionFillLayer(UserAction action, float delay, Action onComplete) {
+    const int layerId = action.tap.layerId;
+    const int turn = _reproducingLayers[layerId].given++;
+    co_await Seconds(delay);
+    while (_reproducingLayers[layerId].finished < turn) co_await NextFrame();
+
+    ShowAction(action, reproduceLayerDuration);
+    co_await Seconds(reproduceLayerDuration);
+
+    ++_reproducingLayers[layerId].finished;
+    if (onComplete) onComplete();
+}
+
+void FreeModeFrontMeshesManager::StopReplaySteps() {
+    StopAllRoutines();
+    _reproducingLayers.clear();
+}
+
+void FreeModeFrontMeshesManager::BeginStill(const FreeModePreservationData& record) {
+    const auto lastTaps = record.LastTapOfEachLayer();
+    for (std::size_t layerId = 0; layerId < std::min(lastTaps.size(), FrontMeshes.size()); ++layerId) {
+        const FrontMeshStruct& front = FrontMeshes[layerId];
+        // Being opaque, the stand-in also hides any back mesh.
+        const MaterialPtr standIn = front.material->Clone();
+        ShowSettled(*standIn, front, lastTaps[layerId]);
+        front.meshHolder->SetMaterial(standIn);
+    }
+}
+
+void FreeModeFrontMeshesManager::EndStill() {
+    for (const FrontMeshStruct& front : FrontMeshes) front.meshHolder->SetMaterial(front.material);
+}
+
+void FreeModeFrontMeshesManager::ShowSettled(Material& material, const FrontMeshStruct& front,
+                                             const FreeModeTap* tap) const {
+    SetGradient(material, tap ? tap->color : GradientColor(kWhite));
+    SetTapPosition(material, tap ? front.ToUv(tap->tapPos) : Vec2(0, 0));
+    material.SetFloat(DissolveAmount, 1);
+}
+
+}  // namespace Tessarune::Coloring

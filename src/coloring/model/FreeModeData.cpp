@@ -1,0 +1,77 @@
+#include "coloring/model/FreeModeData.h"
+
+#include "coloring/model/ProgressFile.h"
+#include "coloring/picture/SvgUtils.h"
+#include "core/GameManager.h"
+#include "core/session/GameSessionData.h"
+#include "core/session/Pathes.h"
+
+namespace Tessarune::Coloring {
+namespace {
+
+constexpr int kFullProgress = 100;
+
+GradientColor ClearedFill() {
+    return GradientColor(Color32{0, 0, 0, 0});
+}
+
+FreeModePreservationData ColorsOnly(FreeModePreservationData loaded, int layersCount) {
+    FreeModePreservationData record;
+    record.colors = std::move(loaded.colors);
+    record.colors.resize(layersCount, ClearedFill());
+    record.textures = std::move(loaded.textures);
+    record.textures.resize(layersCount);
+    return record;
+}
+
+}  // namespace
+
+FreeModeData::FreeModeData(std::span<const PictureLayer> layers, std::optional<FreeModePreservationData> loaded)
+    : _activeLayersCount(SvgUtils::GetActiveLayersCount(layers)) {
+    PreservationData = loaded ? std::move(*loaded) : FreeModePreservationData(_activeLayersCount);
+    if (PreservationData.textures.empty()) PreservationData.textures.resize(_activeLayersCount);
+
+    if (!PreservationData.Fits(_activeLayersCount)) {
+        Log::Warning("Loaded data has incorrect layers count");
+        PreservationData = ColorsOnly(std::move(PreservationData), _activeLayersCount);
+        _droppedLoadedHistory = true;
+    }
+    svgColors = PreservationData.colors;
+    svgColors.resize(layers.size(), ClearedFill());
+}
+
+bool FreeModeData::DoFloodFillLayerId(int layerId, Vec2 point) {
+    if (layerId < 0 || layerId >= _activeLayersCount) return false;
+    svgColors[layerId] = CurrentGradient;
+    PreservationData.PreserveTapOnFloodFill(CurrentGradient, layerId, point);
+    return true;
+}
+
+FreeModePreservationData::Undone FreeModeData::DoUndo() {
+    const auto undone = PreservationData.DoUndo();
+    svgColors[undone.previous.layerId] = undone.previous.color;
+    return undone;
+}
+
+int FreeModeData::GetProgress() const {
+    if (!PreservationData.UndoReady()) return 0;
+    std::vector<bool> isFilled(_activeLayersCount);
+    for (const FreeModeTap& tap : PreservationData.taps) isFilled[tap.layerId] = true;
+
+    const auto filled = static_cast<int>(std::count(isFilled.begin(), isFilled.end(), true));
+    if (filled == _activeLayersCount) return kFullProgress;
+    return std::max(kFullProgress * filled / _activeLayersCount, 1);
+}
+
+void FreeModeData::SaveCurrentData() const {
+    Files::Write(Pathes::GetPathToDataFreeMode(), ProgressFile::Write(PreservationData));
+    if (!GameManager::Instance || !GameManager::Instance->itemsData) return;
+
+    Items& items = *GameManager::Instance->itemsData;
+    const int progress = GetProgress();
+    const std::string& name = GameSessionData::Item->itemName;
+    items.SetFreeModeProgressItem(GameSessionData::CollectionId, name, progress);
+    if (progress >= kFinishedProgress) items.SetItemWasFinished(GameSessionData::CollectionId, name);
+}
+
+}  // namespace Tessarune::Coloring

@@ -1,0 +1,100 @@
+#include "coloring/picture/PreviewManager.h"
+
+#include "core/dialogs/SystemSettingsDialog.h"
+#include "core/session/GameSessionData.h"
+#include "core/session/Pathes.h"
+#include "engine/base/Application.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Strings.h"
+#include "engine/image/Png.h"
+#include "engine/scene/SceneObject.h"
+#include "platform/Device.h"
+
+namespace Tessarune::Coloring {
+namespace {
+
+constexpr float kCameraZ = -20;
+/// Lets the button's pressed state show before the large render holds the frame up.
+constexpr float kGallerySaveDelay = 0.1f;
+
+std::string FileNameForNow() {
+    const LocalTime now = GetClock().LocalNow();
+    const std::chrono::hh_mm_ss time(now - std::chrono::floor<std::chrono::days>(now));
+    return fmt::format("{}-{}-{}.png", time.hours().count(), time.minutes().count(), time.seconds().count());
+}
+
+}  // namespace
+
+void PreviewManager::InitCamera(float width, float height, float offset) {
+    if (!previewCamera) return;
+    previewCamera->SetOrthographicSize(std::min(width, height) / 2);
+    _isVertical = width < height;
+    SetOffset(offset);
+}
+
+void PreviewManager::SetOffset(float offset) {
+    object().SetPosition(_isVertical ? Vec3(0, offset, kCameraZ) : Vec3(offset, 0, kCameraZ));
+}
+
+float PreviewManager::GetOffset() const {
+    return _isVertical ? object().position().y : object().position().x;
+}
+
+void PreviewManager::MakePreview() {
+    PreviewTexture = Capture(rt_Preview, layerMaskPreview);
+}
+
+void PreviewManager::SavePreviewFreeMode() {
+    MakePreview();
+    Files::Write(Pathes::GetPathToCurrentPreviewFreeMode(), Png::Encode(PreviewTexture));
+}
+
+Path PreviewManager::MakeSharedImage() {
+    const Path path = Pathes::GetPathToShareImage();
+    Files::Write(path, EncodeShareImage());
+    return path;
+}
+
+Routine PreviewManager::SaveImageToDevice() {
+    co_await Seconds(kGallerySaveDelay);
+    Platform::Gallery& gallery = *Platform::GetDevice().gallery;
+    const bool isGranted = gallery.HasWritePermission(Platform::MediaType::Image);
+    Log::Warning("Has permission to save Image on device = {}", BoolText(isGranted));
+
+    if (!GameSessionData::isFirstSaveFileOnDevice && !isGranted) {
+        if (systemSettingsDialog) systemSettingsDialog->ShowDialog();
+        OnImageSavedFailed();
+        co_return;
+    }
+    Log::Warning("Save Image To Device");
+    gallery.SaveImage(EncodeShareImage(), GetApplication().productName, FileNameForNow(), *this,
+                      [this](bool success, const Path& path) {
+                          Log::Info("Image save result: {} {}", BoolText(success), path.string());
+                          (success ? OnImageSavedSuccess : OnImageSavedFailed)();
+                      });
+    GameSessionData::isFirstSaveFileOnDevice = false;
+}
+
+void PreviewManager::OnDisabled() {
+    if (rt_Preview) rt_Preview->Release();
+    if (rt_2048) rt_2048->Release();
+}
+
+Image PreviewManager::Capture(const RenderTargetPtr& target, std::uint32_t mask) {
+    previewCamera->SetTarget(target);
+    previewCamera->SetCullingMask(mask);
+    onBeforeCapture();
+    previewCamera->Render();
+    onAfterCapture();
+    return target->ReadPixels();
+}
+
+std::string PreviewManager::EncodeShareImage() {
+    const Image image = Capture(rt_2048, layerMaskShare);
+    previewCamera->SetCullingMask(RenderLayers::kPreviewMask);
+    // It is large and seldom needed.
+    rt_2048->Release();
+    return Png::Encode(image);
+}
+
+}  // namespace Tessarune::Coloring

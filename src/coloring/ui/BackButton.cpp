@@ -1,0 +1,27 @@
+#include "coloring/ui/BackButton.h"
+
+#include "coloring/GeneralColoringManager.h"
+#include "core/GameManager.h"
+#include "core/ads/AdsManager.h"
+#include "core/audio/SoundsVibroManager.h"
+#include "core/ui/CommonUiManager.h"
+
+namespace Tessarune::Coloring {
+
+void BackButton::OnBackButtonClick() {
+    if (coloringManager) {
+        coloringManager->StopReproduceColoring();
+        coloringManager->SaveCurrentData();
+        onBackButtonClickOnColoring();
+    }
+    PlayClickSound();
+
+    GameManager& game = *GameManager::Instance;
+    game.uiManager->HideDialogs();
+    const bool withAd = game.adsManager() && game.adsManager()->CanShowInterstitialAd();
+    const Action loadMenu = game.Bind([&game] { game.LoadMenuScene(); });
+    const Action showAd = game.Bind([&game, loadMenu] { game.adsManager()->ShowInterstitial(loadMenu); });
+    game.uiManager->AnimateTransitionAndDoAction(withAd, withAd ? showAd : loadMenu);
+}
+
+}  // namespace Tessarune::Coloring

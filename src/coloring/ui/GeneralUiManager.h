@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/UiRect.h"
+
+namespace Tessarune {
+class Canvas;
+}
+
+namespace Tessarune::Core {
+class DeviceCanvasScaler;
+}
+
+namespace Tessarune::Coloring {
+
+class FreeModeUiManager;
+
+/// Turns the colouring canvas's layout into numbers for the cameras, shows and hides the controls, and owns the
+/// zoom-out button. Lives as long as the scene.
+class GeneralUiManager : public Component {
+public:
+    Handle<Canvas> canvas;
+    Handle<Core::DeviceCanvasScaler> canvasScaler;
+    Handle<Core::DeviceCanvasScaler> finishCanvasScaler;
+    Handle<UiRect> topPanel;
+    /// Its height is the band that the picture's camera leaves free.
+    Handle<UiRect> bottomPanel;
+    Handle<Button> zoomOutButton;
+    Handle<FreeModeUiManager> freeModeUi;
+
+    void ShowUi();
+    void HideUi();
+
+    /// Everything above the bottom panel, as shares of the screen.
+    Rect GetViewportRect() const;
+    /// How far the camera must stand above a picture, as a share of its orthographic size, to show it at this height
+    /// above the canvas's middle.
+    float GetImageOffset(float imageLocalPosY) const;
+    float GetBottomBoundaryPx() const;
+    float GetTopBoundaryPx() const;
+
+    void SetZoomButtonActive(bool active);
+    void SubscribeZoomOutButton(const Owner& owner, Action callback);
+
+    void OnStart() override;
+
+private:
+    Vec2 _canvasSize{1, 1};
+};
+
+}  // namespace Tessarune::Coloring
