@@ -3,10 +3,7 @@
 #include "core/config/ScenesConfig.h"
 #include "engine/scene/Stage.h"
 #include "platform/Device.h"
-#if __has_include("scenes/coloring/ColoringScene.h")
 #include "scenes/coloring/ColoringScene.h"
-#define HAS_COLORING
-#endif
 #if __has_include("scenes/menu/MenuScene.h")
 #include "scenes/menu/MenuScene.h"
 #define HAS_MENU
@@ -24,9 +21,7 @@ Game::Game(std::unique_ptr<Platform::Device> device) : _device(std::move(device)
 #else
     stage.RegisterScene(names.menuScene, [](SceneObject&) {});
 #endif
-#ifdef HAS_COLORING
     stage.RegisterScene(names.coloringScene, Scenes::BuildColoringScene);
-#endif
     stage.LoadScene(names.startScene);
 }
 
