@@ -14,7 +14,6 @@
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
 #include "engine/scene/Stage.h"
-#include "services/analytics/AnalyticsManager.h"
 
 namespace Tessarune::Coloring {
 
@@ -83,7 +82,6 @@ void GeneralColoringManager::SubscribeControls() {
 Routine GeneralColoringManager::StartColoring_Co() {
     Log::Info("General Start Coloring");
     GameManager& game = *GameManager::Instance;
-    if (game.analytics) game.analytics->LogOnPicOpen(GameSessionData::Item->categoryId, GameSessionData::Item->itemName);
 
     StartRoutine(LoadPicture_Co({}, {}, [this] { BackToMenuIfInitError(); }));
     co_await Until([this] { return wasPictureLoaded; });

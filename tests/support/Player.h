@@ -68,6 +68,18 @@ public:
     void PressBack();
     void Type(std::string text);
 
+    /// Hands the picture of that name to the colouring scene, without the menu, and waits until it can be coloured.
+    /// Starts the game first if it is not running.
+    void OpenPicture(std::string_view name);
+    /// The screen point that lies deepest inside a region of the open picture.
+    Vec2 PointOfRegion(int region);
+    /// The colourable regions, the roomiest first; for stories that must not depend on the art's region numbers.
+    std::vector<int> LargestRegions(int count);
+    /// Taps it, and waits until the fill has spread and its splash has gone.
+    void TapRegion(int region);
+    /// From the drawn frame.
+    Color32 ColorOfRegion(int region);
+
     Image Look();
     Color32 ColorAt(Vec2 point);
     /// Writes NAME.png into the stories folder, and fails the test for any visible label that does not fit.

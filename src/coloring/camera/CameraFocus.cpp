@@ -12,7 +12,9 @@ void CameraFocus::FocusOn(Vec3 position, float orthographicSize) {
     _from = {Vec2(object().position()), _camera->camera().orthographicSize()};
     _to = {Vec2(position), std::clamp(orthographicSize, _camera->minZoom, _camera->maxZoom)};
     KillTweens(*this);
-    Tween::Run(*this, transitionSeconds, [this](float progress) { UpdateTransform(progress); }).SetEase(Ease::InOutSine);
+    Tween::Run(*this, transitionSeconds, [this](float progress) {
+        UpdateTransform(progress);
+    }).SetEase(Ease::InOutSine);
 }
 
 void CameraFocus::UpdateTransform(float progress) {

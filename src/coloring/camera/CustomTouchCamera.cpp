@@ -1,8 +1,8 @@
 #include "coloring/camera/CustomTouchCamera.h"
 
-#include "core/audio/SoundsVibroManager.h"
 #include "coloring/tools/PipetteManager.h"
 #include "coloring/ui/GeneralUiManager.h"
+#include "core/audio/SoundsVibroManager.h"
 #include "core/utils/DeviceUtils.h"
 #include "engine/base/Screen.h"
 #include "engine/tween/Motion.h"

@@ -16,7 +16,8 @@ constexpr float kSlowestGlide = 8;
 constexpr float kArrived = 0.2f;
 constexpr float kZoomArrived = 0.0005f;
 
-/// Past a zoom limit the camera follows the fingers by this power, and only while they ask for no more than this factor.
+/// Past a zoom limit the camera follows the fingers by this power, and only while they ask for no more than this
+/// factor.
 constexpr float kOverzoomGive = 0.25f;
 constexpr float kLargestOverzoom = 2;
 

@@ -84,7 +84,8 @@ FrontMeshStruct FrontMeshesManager::CreateBackMesh(int layerId) {
     renderer.SetMesh(front.meshHolder->mesh());
     renderer.SetMaterial(material);
     if (coveredPicture) renderer.SetCovers(*coveredPicture, layerId);
-    return {.object = renderer.object(), .LowerLeftUvs = front.LowerLeftUvs, .Bounds = front.Bounds, .material = material};
+    return {
+        .object = renderer.object(), .LowerLeftUvs = front.LowerLeftUvs, .Bounds = front.Bounds, .material = material};
 }
 
 GradientColor FrontMeshesManager::GetGradientFrontMesh(int layerId) const {

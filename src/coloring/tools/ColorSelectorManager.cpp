@@ -6,7 +6,8 @@
 namespace Tessarune::Coloring {
 
 void ColorSelectorManager::OnAddColorButtonClick() {
-    colorSelector->AddColorAndSwitchToMyColorsPalette(GradientColor(circleManager->FinalColor()), _onSelectedColorClick);
+    colorSelector->AddColorAndSwitchToMyColorsPalette(GradientColor(circleManager->FinalColor()),
+                                                      _onSelectedColorClick);
 }
 
 }  // namespace Tessarune::Coloring

@@ -52,8 +52,8 @@ CustomTouchCamera& AddTouchCamera(SceneObject& root) {
 
 void FitSurroundings(ColoringSurroundManager& surround) {
     SceneObject& object = surround.object();
-    surround.boundTemplate = {"Bound",
-                              [](SceneObject& bound) -> MeshRenderer& { return AddQuad(bound, RenderLayers::kEffects); }};
+    surround.boundTemplate = {
+        "Bound", [](SceneObject& bound) -> MeshRenderer& { return AddQuad(bound, RenderLayers::kEffects); }};
 
     surround.shadow = AddAt(object, "Shadow", kShadowZ).Add<SpriteRenderer>();
     surround.shadow->object().SetLocalXY({0, -kShadowDrop});
