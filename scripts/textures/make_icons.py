@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Renders the logo, the window icon and the promoted apps' icons from the SVG files beside this script."""
+"""Renders the logo, the window icon, the error picture and the promoted apps' icons from the SVG files beside this script."""
 
 import subprocess
 from pathlib import Path
@@ -18,6 +18,7 @@ def render(drawing, size, target):
 def main():
     render("logo", 768, ROOT / "assets/textures/logo.png")
     render("logo", 128, ROOT / "assets/textures/icon.png")
+    render("preview_error", 512, ROOT / "assets/textures/preview_error.png")
     for store in STORES:
         for app in PROMOTED_APPS:
             render(app, 256, ROOT / "content/promo" / store / f"{app}.png")

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/image/Png.h"
+#include "engine/scene/OnWorker.h"
+#include "engine/storage/Files.h"
+
+namespace Tessarune {
+
+/// For a routine to wait for. The file is read and decoded on a worker; a missing or damaged one gives nothing.
+inline auto ReadPngFile(Path path) {
+    return OnWorker([path = std::move(path)]() -> std::optional<Image> {
+        const std::optional<std::string> bytes = Files::TryRead(path);
+        return bytes ? Png::Decode(*bytes) : std::nullopt;
+    });
+}
+
+}  // namespace Tessarune

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/assets/AssetHandle.h"
+#include "engine/ui/UiImage.h"
+#include "menu/gallery/ImageCellModel.h"
+
+namespace Tessarune::Menu {
+
+/// The preview in a picture cell: a community picture from the cache or the server, the player's own progress, or else
+/// the catalogue's thumbnail. An overlay covers it and stops taps until it has loaded. It holds one texture at most.
+class RemoteImageBehaviour : public Component {
+public:
+    using LoadCompleteDelegate = std::function<void(bool fromCache, bool success)>;
+
+    Handle<UiImage> rawImage;
+    Handle<SceneObject> loadingCircle;
+    Handle<Graphic> overlayImage;
+    TexturePtr errorTexture;
+
+    /// Takes the place of the load before it. A load from the community cache reports nothing, and only that of a
+    /// progress preview reports being cancelled. On an inactive object only a progress preview is loaded.
+    void Load(const ImageCellModel& model, LoadCompleteDelegate onCompleted, Action onCanceled = {});
+
+    void DisposeTexture();
+    void DisposeLoadingCoroutine();
+
+private:
+    void LoadCommunityPicture(const ImageCellModel& model, const LoadCompleteDelegate& onCompleted);
+    void LoadProgressPreview(const std::string& picName, const LoadCompleteDelegate& onCompleted,
+                             const Action& onCanceled);
+    Routine LoadPicFromCache(Path file);
+    Routine LoadPicFromServer(std::string url, std::string picId, std::string fileName,
+                              LoadCompleteDelegate onCompleted);
+    Routine LoadPicRemoteAsset(std::string key, LoadCompleteDelegate onCompleted);
+
+    /// Null stands for a failure, after which the cell takes no taps.
+    void Reveal(const TexturePtr& texture, const LoadCompleteDelegate& onCompleted = {});
+    void SetTakesTaps(bool takesTaps);
+
+    /// Empty unless the cell waits for a progress preview or shows one.
+    Path _currentLocalRequestedURL;
+    RoutineHandle _loadingCoroutine;
+    AssetHandle<TexturePtr> _thumbnail;
+};
+
+}  // namespace Tessarune::Menu

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/storage/Files.h"
+
+/// The community pictures downloaded since the menu was last left, on the disk. Their names come from the server; one
+/// that is unsafe as a piece of a path is never in the cache.
+namespace Tessarune::Remote::CommunityImageCache {
+
+/// The file of a cached picture, to be read with ReadPngFile.
+std::optional<Path> Find(std::string_view pictureId, std::string_view fileName);
+
+/// Writes on a worker, so the picture is found a few frames later. A failure is logged.
+void Store(std::string_view pictureId, std::string_view fileName, std::string png);
+
+void Clear();
+
+}  // namespace Tessarune::Remote::CommunityImageCache

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+
+namespace Tessarune::Scenes {
+
+/// The white sheet at the top of the menu, clear of the notch. Its slots are empty rectangles for others to fill.
+struct MenuHeader {
+    static constexpr float kBarHeight = 210;
+    static constexpr float kPromoHeight = 340;
+    static constexpr float kTabsHeight = 180;
+    static constexpr float kHeight = kBarHeight + kPromoHeight + kTabsHeight;
+
+    Button& settingsButton;
+    /// Left of the settings button and as high. Keep its content to the right; it may grow leftward.
+    SceneObject& likesSlot;
+    /// From the left margin to the countdown.
+    SceneObject& promoSlot;
+    /// A square at the right margin.
+    SceneObject& countdownSlot;
+    SceneObject& tabsSlot;
+};
+
+MenuHeader BuildMenuHeader(Canvas& canvas);
+
+}  // namespace Tessarune::Scenes

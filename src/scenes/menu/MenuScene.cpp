@@ -1,0 +1,34 @@
+#include "scenes/menu/MenuScene.h"
+
+#include "menu/CategoriesManager.h"
+#include "menu/MenuDialogsManager.h"
+#include "menu/MenuManager.h"
+#include "menu/layout/Movers.h"
+#include "menu/layout/SafeAreaDetection.h"
+#include "scenes/Widgets.h"
+#include "scenes/menu/Gallery.h"
+#include "scenes/menu/MenuHeader.h"
+#include "scenes/menu/SettingsPanel.h"
+#include "scenes/menu/TabStrip.h"
+
+namespace Tessarune::Scenes {
+
+void BuildMenuScene(SceneObject& root) {
+    Canvas& canvas = Widgets::AddCanvas(root, "Menu", Theme::Order::kScene);
+    canvas.object().Add<Menu::MenuUiManager>();
+    canvas.object().Add<Menu::MenuCanvasScaler>();
+    canvas.object().Add<Menu::SafeAreaDetection>();
+    Widgets::AddImage(canvas.object(), "Backdrop", Theme::kBackdrop);
+
+    Menu::CategoriesGridAdapter& pager = BuildGallery(canvas, MenuHeader::kHeight);
+    const MenuHeader header = BuildMenuHeader(canvas);
+    root.AddChild("MenuManager").Add<Menu::MenuManager>().tabsManager = BuildTabStrip(header.tabsSlot, pager);
+
+    Canvas& dialogCanvas = Widgets::AddCanvas(root, "MenuDialogs", Theme::Order::kSceneDialogs);
+    root.AddChild("MenuDialogsManager").Add<Menu::MenuDialogsManager>();
+
+    Menu::SettingsManager& settings = BuildSettingsPanel(dialogCanvas.object());
+    header.settingsButton.onClick.Add(settings, [&settings] { settings.ShowSettings(true); });
+}
+
+}  // namespace Tessarune::Scenes

@@ -1,0 +1,81 @@
+#include "scenes/menu/PictureCell.h"
+
+#include "menu/gallery/RemoteImageBehaviour.h"
+#include "scenes/Widgets.h"
+
+namespace Tessarune::Scenes {
+namespace {
+
+using namespace Theme;
+using namespace Widgets;
+
+constexpr float kBadgeHeight = 80;
+constexpr float kBadgeIconSize = 48;
+constexpr float kBadgeTextSize = 38;
+constexpr float kBadgeInset = kSpaceS;
+constexpr float kRim = 5;
+constexpr float kPointerSize = 36;
+
+/// A pill as wide as its content, with a white rim that sets it off from the line art.
+UiImage& AddBadge(SceneObject& cell, std::string name, Color color, Color32 ink, std::string icon, std::string text) {
+    UiImage& badge = AddImage(cell, std::move(name), color, kFullyRound).SetOutline(kWhite, kRim);
+    SceneObject& object = badge.object();
+    object.Add<LinearLayout>(Axis::Horizontal, kSpaceXs / 2).padding = Insets::Sides(kSpaceS + kRim);
+    object.Add<SizeFitter>(true, false);
+    if (!icon.empty()) AddIcon(object, "Icon", std::move(icon), ink, kBadgeIconSize);
+    AddLabel(object, "Text", std::move(text), kCaption.In(ink).Sized(kBadgeTextSize));
+    return badge;
+}
+
+void PlaceInCorner(UiImage& badge, Vec2 corner) {
+    badge.rect().Place(corner, (1.0f - 2.0f * corner) * kBadgeInset, {0, kBadgeHeight});
+}
+
+void AddPreview(SceneObject& cell) {
+    SceneObject& mask = AddGroup(cell, "Mask").object();
+    mask.Add<Mask>(kRadiusCard);
+
+    UiImage& image = AddImage(mask, "Preview").SetFit(UiImage::Fit::Cover);
+    // The card stays where it is, so the picture comes closer instead of shrinking away from its edge.
+    image.object().Add<Button>().pressedScale = 1.04f;
+
+    auto& preview = image.object().Add<Menu::RemoteImageBehaviour>();
+    preview.rawImage = image;
+    preview.overlayImage = AddImage(mask, "OverlayImage");
+    preview.errorTexture = Texture::FromAsset("preview_error.png");
+    Spinner& spinner = AddSpinner(mask, "LoadingCircle");
+    spinner.SetColor(kLavender);
+    preview.loadingCircle = spinner.object();
+}
+
+/// Under the card, in the wider gap that the player's own gallery leaves.
+void AddPublicationBadges(SceneObject& cell) {
+    constexpr float kDrop = -kBadgeHeight - kSpaceS;
+    AddBadge(cell, "Published", kLavender, kVioletDeep, "", Translate("Menu/Cell/Published"))
+        .rect()
+        .Place(Anchor::kBottomLeft, {0, kDrop}, {0, kBadgeHeight});
+    AddBadge(cell, "Likes", kPinkPale, kRose, "favorite", "")
+        .rect()
+        .Place(Anchor::kBottomRight, {0, kDrop}, {0, kBadgeHeight});
+    AddImage(cell, "NewLikesPointer", kRose, kFullyRound)
+        .SetOutline(kWhite, kRim)
+        .rect()
+        .Place(Anchor::kBottomRight, {kRim, -kSpaceS - kPointerSize + kRim}, Vec2(kPointerSize));
+}
+
+}  // namespace
+
+UiRect& BuildPictureCell(SceneObject& cell) {
+    cell.Add<UiImage>().SetCornerRadius(kRadiusCard).SetShadow(kCardShadow);
+    AddPreview(cell);
+
+    PlaceInCorner(AddBadge(cell, "AdIcon", kVioletDeep, kWhite, "play_arrow", Translate("Menu/Cell/Ad")),
+                  Anchor::kBottomRight);
+    PlaceInCorner(AddBadge(cell, "NewIcon", kRose, kWhite, "", Translate("Menu/Cell/New")), Anchor::kTopLeft);
+    PlaceInCorner(AddBadge(cell, "YourArtIcon", kGold, kInk, "brush", Translate("Menu/Cell/YourArt")),
+                  Anchor::kTopLeft);
+    AddPublicationBadges(cell);
+    return cell.rect();
+}
+
+}  // namespace Tessarune::Scenes
