@@ -4,10 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "platform/Device.h"
 #include "scenes/coloring/ColoringScene.h"
-#if __has_include("scenes/menu/MenuScene.h")
 #include "scenes/menu/MenuScene.h"
-#define HAS_MENU
-#endif
 #include "scenes/start/StartScene.h"
 
 namespace Tessarune {
@@ -16,11 +13,7 @@ Game::Game(std::unique_ptr<Platform::Device> device) : _device(std::move(device)
     const ScenesConfig names = ScenesConfig::FromSettings();
     Stage& stage = GetStage();
     stage.RegisterScene(names.startScene, Scenes::BuildStartScene);
-#ifdef HAS_MENU
     stage.RegisterScene(names.menuScene, Scenes::BuildMenuScene);
-#else
-    stage.RegisterScene(names.menuScene, [](SceneObject&) {});
-#endif
     stage.RegisterScene(names.coloringScene, Scenes::BuildColoringScene);
     stage.LoadScene(names.startScene);
 }

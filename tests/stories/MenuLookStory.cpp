@@ -1,0 +1,57 @@
+#include "core/GameManager.h"
+#include "support/Player.h"
+#include "support/TestHost.h"
+
+namespace Tessarune {
+namespace {
+
+struct Look {
+    std::string name;
+    Screen screen;
+    std::string language;
+    /// Pixels.
+    float banner = 0;
+};
+
+class MenuLookStory : public PlayerStory, public testing::WithParamInterface<Look> {
+protected:
+    Rect BoundsOf(std::string_view path) { return player.WaitFor(path).rect().ScreenBounds(); }
+
+    void Photograph(const std::string& subject) {
+        player.RunSeconds(1.6);
+        player.Screenshot("menu-" + GetParam().name + "-" + subject);
+    }
+};
+
+TEST_P(MenuLookStory, NothingIsClippedOrCovered) {
+    const Look& look = GetParam();
+    TestHost host;
+    player.UseHost(host);
+    player.options.screen = look.screen;
+    player.options.language = look.language;
+    player.StartGame();
+    GameManager::Instance->config.SetBannerSize(look.banner);
+    Photograph("gallery");
+
+    constexpr float kRounding = 0.01f;
+    EXPECT_NEAR(BoundsOf("Header").max().y, look.screen.safeArea().max().y, kRounding);
+    EXPECT_NEAR(BoundsOf("Gallery").max().y, BoundsOf("Header").min().y, kRounding);
+    EXPECT_GE(BoundsOf("Gallery").min().y + kRounding, look.screen.bottomInset + look.banner);
+
+    player.Tap("Tabs/community");
+    Photograph("community");
+    player.Tap("Tabs/my");
+    Photograph("my");
+    player.Tap("SettingsButton");
+    Photograph("settings");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, MenuLookStory,
+    testing::Values(Look{"phone", kPhone, "en"}, Look{"phone_notch", {540, 1170, 44, 24}, "ru", 75},
+                    Look{"slim", kSlimTablet, "es"}, Look{"slim_notch", {600, 960, 32, 20}, "pt", 60},
+                    Look{"wide", kWideTablet, "ru"}, Look{"wide_notch", {768, 1024, 32, 20}, "en", 70}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace Tessarune
