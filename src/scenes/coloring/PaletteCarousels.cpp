@@ -22,7 +22,8 @@ constexpr float kGlideSpeed = 14;
 FreeModePaletteButton& BuildSwatch(SceneObject& object, float pitch, const MaterialPtr& material) {
     object.rect().Place(Anchor::kCenter, {0, 0}, {pitch, kRowHeight});
     auto& image = object.Add<SwatchImage>(kSwatchDiameter);
-    image.SetCornerRadius(kFullyRound);
+    // The way a gradient runs across a region.
+    image.SetCornerRadius(kFullyRound).SetGradient(kWhite, kWhite, UiImage::Direction::DownRight);
     object.Add<Button>().pressedScale = 0.88f;
 
     // White with a dark line, so that it shows on any colour.
