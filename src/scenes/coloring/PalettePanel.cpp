@@ -97,7 +97,8 @@ UiRect& BuildPalettePanel(SceneObject& freeModeUi, ColoringFreeModeManager& free
     BuildPaletteTabs(AddBand(sheet, "Tabs", kTabsTop, kTabsHeight), palette);
     SceneObject& tools = AddBand(sheet, "Tools", kStripsTop, kStripsHeight);
     BuildPaletteStrips(AddGroup(tools, "Strips").Fill(kBesideTools).object(), palette);
-    BuildPaletteCarousels(AddBand(sheet, "Pages", kPagesTop, kPagesHeight), palette);
+    // A carousel is shown at local y 0, so its parent's pivot must be in the middle of the band.
+    BuildPaletteCarousels(AddGroup(AddBand(sheet, "Pages", kPagesTop, kPagesHeight), "Window").object(), palette);
 
     PipetteManager& pipetteManager = *freeMode.pipetteManager;
     pipetteManager.pipette = panel.object().Add<Pipette>();
