@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <future>
+#include <thread>
+
 #include "pack/Drawing.h"
 #include "pack/Regions.h"
 #include "pack/Triangulation.h"
@@ -19,8 +22,7 @@ void AddLayer(VectorPicture& picture, const Area& area, Color32 color, float dep
     layer.shapes.push_back(std::move(shape));
 }
 
-ImportedPicture Import(std::string_view svg, ImportMode mode) {
-    const Deadline deadline;
+ImportedPicture Import(std::string_view svg, ImportMode mode, const Deadline& deadline) {
     const FlatSvg flat = FlattenSvg(svg);
     const Drawing drawing = ReadDrawing(flat, deadline);
     if (drawing.paints.empty()) throw ImportError("it yields no region: no shape is drawn on its canvas");
@@ -49,8 +51,20 @@ ImportedPicture Import(std::string_view svg, ImportMode mode) {
 }  // namespace
 
 ImportedPicture ImportSvg(std::string_view svg, std::string name, ImportMode mode) {
+    // One call into a library can outlast any deadline and cannot be interrupted. So the work has a thread of its own,
+    // which we can leave behind; it then ends at its next look at the deadline.
+    const Deadline deadline;
+    std::packaged_task work([text = std::string(svg), mode, deadline] { return Import(text, mode, deadline); });
+    std::future<ImportedPicture> result = work.get_future();
+    std::thread worker(std::move(work));
+    if (result.wait_until(deadline.end()) == std::future_status::timeout) {
+        worker.detach();
+        deadline.Check();
+    }
+    worker.join();
+
     try {
-        ImportedPicture imported = Import(svg, mode);
+        ImportedPicture imported = result.get();
         imported.picture.name = std::move(name);
         return imported;
     } catch (const ClipperLib::clipperException& error) {
