@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Renders the logo, the window icon, the error picture and the promoted apps' icons from the SVG files beside this script."""
+"""Renders the logo, the window and reminder icons, the error picture and the art of the promoted apps."""
 
 import subprocess
 from pathlib import Path
@@ -7,21 +7,29 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 STORES = ("googleplay", "appgallery")
-PROMOTED_APPS = ("orsolin", "kaviro")
+# Each app's ad card shows these pictures of ours.
+PROMOTED_APPS = {"orsolin": ("cupcake", "butterfly", "sunflower"), "kaviro": ("compass", "lotus", "cathedral")}
 
 
 def render(drawing, size, target):
     target.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["rsvg-convert", f"--width={size}", f"--output={target}", HERE / f"{drawing}.svg"], check=True)
+    subprocess.run(["rsvg-convert", f"--width={size}", f"--output={target}", drawing], check=True)
 
 
 def main():
-    render("logo", 768, ROOT / "assets/textures/logo.png")
-    render("logo", 128, ROOT / "assets/textures/icon.png")
-    render("preview_error", 512, ROOT / "assets/textures/preview_error.png")
-    for store in STORES:
-        for app in PROMOTED_APPS:
-            render(app, 256, ROOT / "content/promo" / store / f"{app}.png")
+    logo = HERE / "logo.svg"
+    render(logo, 768, ROOT / "assets/textures/logo.png")
+    render(logo, 128, ROOT / "assets/textures/icon.png")
+    render(logo, 48, ROOT / "assets/textures/notifications/small_icon.png")
+    render(logo, 192, ROOT / "assets/textures/notifications/large_icon.png")
+    render(HERE / "preview_error.svg", 512, ROOT / "assets/textures/preview_error.png")
+    cards = ROOT / "assets/textures/promotions"
+    for app, pictures in PROMOTED_APPS.items():
+        for folder in (cards, *(ROOT / "content/promo" / store for store in STORES)):
+            render(HERE / f"{app}.svg", 256, folder / f"{app}.png")
+        for number, picture in enumerate(pictures, start=1):
+            (drawing,) = ROOT.glob(f"content/pictures/*/{picture}_color.svg")
+            render(drawing, 512, cards / f"{app}_{number}.png")
 
 
 if __name__ == "__main__":

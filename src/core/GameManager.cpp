@@ -18,6 +18,8 @@
 #include "remote/PlayerItems.h"
 #include "remote/RemoteCatalogManager.h"
 #include "remote/XmlLoader.h"
+#include "services/consent/ConsentManager.h"
+#include "services/notifications/NotificationsManager.h"
 
 namespace Tessarune {
 namespace {
@@ -57,7 +59,7 @@ Routine GameManager::RunStartSequence() {
     co_await Seconds(kPermissionDelay);
     RequestNotif();
     co_await Until([] { return GameSessionData::wasRequestNotifCompleted; });
-    UpdateConsent();
+    consentManager->UpdateConsentStatus();
 }
 
 void GameManager::OnHostsChecked() {
@@ -68,12 +70,15 @@ void GameManager::OnHostsChecked() {
 }
 
 void GameManager::RequestNotif() {
-    config.SetNotificationsState(false);
-    GameSessionData::wasRequestNotifCompleted = true;
-}
-
-void GameManager::UpdateConsent() {
-    GameSessionData::wasConsentCompleted = true;
+    if (!notificationsManager || !notificationsManager->HasNotifier()) {
+        GameSessionData::wasRequestNotifCompleted = true;
+        return;
+    }
+    notificationsManager->RequestAuthorization(Bind([this](bool allowed) {
+        // A granted permission must not switch back on what the player has switched off.
+        if (!allowed) config.SetNotificationsState(false);
+        GameSessionData::wasRequestNotifCompleted = true;
+    }));
 }
 
 void GameManager::LoadMenuScene() {

@@ -74,7 +74,6 @@ private:
     Routine RunStartSequence();
     void OnHostsChecked();
     void RequestNotif();
-    void UpdateConsent();
     Routine OpenRequestedPicture();
 };
 

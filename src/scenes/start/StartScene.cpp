@@ -14,6 +14,7 @@
 #include "remote/SimpleDownloader.h"
 #include "remote/XmlLoader.h"
 #include "scenes/Widgets.h"
+#include "scenes/services/Services.h"
 #include "scenes/start/Curtains.h"
 #include "scenes/start/SharedDialogs.h"
 
@@ -52,6 +53,7 @@ void AddRemoteData(GameManager& game) {
 
 void AddServices(GameManager& game) {
     game.reviewRequester = game.object().AddChild("Review").Add<ReviewRequester>();
+    BuildServices(game);
 }
 
 }  // namespace

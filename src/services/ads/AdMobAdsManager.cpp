@@ -69,7 +69,7 @@ void AdMobAdsManager::Init() {
     Network().Start(rules, *this, [this](const auto& adapters) { OnNetworkStarted(adapters); });
 
     GetStage().onActiveSceneChanged.Add(*this, &AdMobAdsManager::RefreshBanner);
-    GameManager::Instance->uiManager->SetSplashScreenCompletedAction(*this, [this] { LoadBanner(); });
+    GameManager::Instance->uiManager->SetSplashScreenCompletedAction(Bind([this] { LoadBanner(); }));
 }
 
 void AdMobAdsManager::OnNetworkStarted(const std::vector<Platform::AdAdapterStatus>& adapters) {
@@ -161,7 +161,8 @@ void AdMobAdsManager::ShowInterstitial(Action onClosed) {
         Run(onClosed);
     };
     if (!IsReady(_interstitialAd)) {
-        if (adsInitializationCompleted) Log::Error("{}Interstitial ad is not ready yet. Request new interstitial ad.", TAG);
+        if (adsInitializationCompleted)
+            Log::Error("{}Interstitial ad is not ready yet. Request new interstitial ad.", TAG);
         end();
         return;
     }
@@ -219,7 +220,8 @@ void AdMobAdsManager::ShowRewarded(RewardedAdType type, Action onComplete, Actio
         return;
     }
 
-    const auto show = std::make_shared<RewardedShow>(type, std::move(onComplete), std::move(onClosed), std::move(notLoaded));
+    const auto show =
+        std::make_shared<RewardedShow>(type, std::move(onComplete), std::move(onClosed), std::move(notLoaded));
     GameManager::Instance->soundVibroManager->StopSound();
     Platform::FullScreenAdEvents events;
     events.onRewarded = [this, show] { OnRewardEarned(*show); };

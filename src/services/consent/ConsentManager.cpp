@@ -18,10 +18,14 @@ Platform::Consent& Service() {
 
 std::string_view NameOf(ConsentStatus status) {
     switch (status) {
-        case ConsentStatus::NotRequired: return "NotRequired";
-        case ConsentStatus::Required: return "Required";
-        case ConsentStatus::Obtained: return "Obtained";
-        case ConsentStatus::Unknown: break;
+        case ConsentStatus::NotRequired:
+            return "NotRequired";
+        case ConsentStatus::Required:
+            return "Required";
+        case ConsentStatus::Obtained:
+            return "Obtained";
+        case ConsentStatus::Unknown:
+            break;
     }
     return "Unknown";
 }

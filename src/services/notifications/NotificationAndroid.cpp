@@ -23,10 +23,14 @@ Platform::Notifications& Service() {
 
 std::string_view NameOf(NotifType type) {
     switch (type) {
-        case NotifType::DailyBonus: return "DailyBonus";
-        case NotifType::Evening: return "Evening";
-        case NotifType::Quit: return "Quit";
-        case NotifType::None: break;
+        case NotifType::DailyBonus:
+            return "DailyBonus";
+        case NotifType::Evening:
+            return "Evening";
+        case NotifType::Quit:
+            return "Quit";
+        case NotifType::None:
+            break;
     }
     return "None";
 }

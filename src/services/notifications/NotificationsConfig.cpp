@@ -14,7 +14,8 @@ NLOHMANN_JSON_SERIALIZE_ENUM(UsageType, {{UsageType::Everything, "Everything"},
 
 namespace {
 
-std::string Localized(const std::vector<NotificationLocalizedText>& texts, std::string NotificationLocalizedText::*part) {
+std::string Localized(const std::vector<NotificationLocalizedText>& texts,
+                      std::string NotificationLocalizedText::*part) {
     const auto in = [&](std::string_view language) {
         const auto found = std::ranges::find(texts, language, &NotificationLocalizedText::language);
         return found == texts.end() ? std::string() : (*found).*part;

@@ -1,0 +1,40 @@
+#include "services/screens/AdCard.h"
+
+#include <cmath>
+
+#include "engine/base/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
+
+namespace Tessarune {
+
+void AdCard::Begin(Platform::FullScreenAdKind kind, Platform::FullScreenAdEvents events) {
+    _events = std::move(events);
+    if (kind == Platform::FullScreenAdKind::Rewarded) StartRoutine(CountDown());
+}
+
+Routine AdCard::CountDown() {
+    countdown->SetActive(true);
+    for (float elapsed = 0; elapsed < kRewardSeconds; elapsed += DeltaTime()) {
+        secondsLeft->SetText(std::to_string(static_cast<int>(std::ceil(kRewardSeconds - elapsed))));
+        progressBar->SetFillAmount(elapsed / kRewardSeconds);
+        co_await NextFrame();
+    }
+    _hasEarnedReward = true;
+    countdown->SetActive(false);
+    collectButton->SetActive(true);
+}
+
+void AdCard::Close() {
+    const Platform::FullScreenAdEvents events = std::exchange(_events, {});
+    object().DestroyNow();
+    if (_hasEarnedReward && events.onRewarded) events.onRewarded();
+    if (events.onClosed) events.onClosed();
+}
+
+void AdCard::OnUpdate() {
+    if (GetInput().TakeKey(Key::Back)) Close();
+}
+
+}  // namespace Tessarune

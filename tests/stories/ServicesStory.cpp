@@ -1,0 +1,167 @@
+#include "core/GameManager.h"
+#include "core/ads/RewardedVideo.h"
+#include "core/ui/CommonUiManager.h"
+#include "engine/audio/AudioOutput.h"
+#include "platform/desktop/DesktopShareSheet.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "support/Player.h"
+
+namespace Tessarune {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ServicesStory : public PlayerStory {
+protected:
+    ServicesStory() { player.deviceOptions = {.realAds = true, .realConsent = true}; }
+
+    static GameManager& game() { return *GameManager::Instance; }
+
+    void LaunchToForm() {
+        player.LaunchGame();
+        player.WaitFor("ConsentForm");
+        player.RunSeconds(0.5);
+    }
+
+    void WaitForSplashToGo() {
+        player.WaitUntil("the splash to go", [] { return !game().uiManager->splashScreen; });
+    }
+
+    void StartAndAgree() {
+        LaunchToForm();
+        player.Tap("ConsentForm/Agree");
+        WaitForSplashToGo();
+    }
+
+    /// Reports an opened picture once analytics have had time to start, and returns what is on file.
+    std::string AnalyticsAfterAPicture() {
+        player.RunSeconds(6);
+        game().analytics->LogOnPicOpen(12, "cat");
+        return Files::TryRead(player.dataFolder / "analytics.jsonl").value_or("");
+    }
+
+    static bool HasAds() { return game().adsManager()->CanShowRewardedAd(RewardedAdType::GetPost); }
+
+    void AskForRewardedCard() {
+        RewardedVideo::Show(RewardedAdType::GetPost, {.onComplete = [this] { outcomes.push_back("complete"); },
+                                                      .onClosed = [this] { outcomes.push_back("closed"); },
+                                                      .onNotLoaded = [this] { outcomes.push_back("not loaded"); }});
+        player.WaitFor("AdCard");
+    }
+
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(ServicesStory, AgreeingAllowsAdsAndAnalyticsAndIsRemembered) {
+    LaunchToForm();
+    player.Tap("ConsentForm/PrivacyPolicy");
+    EXPECT_THAT(FakeDevice::opener().opened, ElementsAre(HasSubstr("privacy")));
+    player.RunSeconds(10);
+    ASSERT_TRUE(player.Sees("Splash")) << "the splash waits for an answer";
+
+    player.PressKey(Key::Enter);
+    WaitForSplashToGo();
+    EXPECT_TRUE(HasAds());
+
+    player.RestartGame();
+    EXPECT_THAT(AnalyticsAfterAPicture(), HasSubstr(R"("event":"pic_open","parameters":{"pic_name":"12_cat"})"));
+}
+
+TEST_F(ServicesStory, RefusingAllowsAdsButWritesNothing) {
+    LaunchToForm();
+    player.Tap("ConsentForm/Disagree");
+    WaitForSplashToGo();
+    EXPECT_TRUE(HasAds());
+    EXPECT_EQ(AnalyticsAfterAPicture(), "");
+
+    player.RestartGame();
+    EXPECT_EQ(AnalyticsAfterAPicture(), "");
+    EXPECT_FALSE(std::filesystem::exists(player.dataFolder / "crashes"));
+}
+
+TEST_F(ServicesStory, BackLeavesTheFormUnansweredUntilTheNextLaunch) {
+    LaunchToForm();
+    player.PressBack();
+    WaitForSplashToGo();
+    EXPECT_FALSE(player.Sees("ExitDialog"));
+    EXPECT_EQ(AnalyticsAfterAPicture(), "");
+    EXPECT_FALSE(HasAds());
+
+    LaunchToForm();
+}
+
+TEST_F(ServicesStory, ARewardedCardPaysOnlyAfterItsCountdown) {
+    StartAndAgree();
+    AskForRewardedCard();
+    player.RunSeconds(4.5);
+    EXPECT_EQ(player.TextOf("AdCard/Seconds"), "1");
+    player.PressBack();
+    player.RunSeconds(1);
+    EXPECT_THAT(outcomes, ElementsAre("closed"));
+    EXPECT_FALSE(player.Sees("AdCard"));
+    EXPECT_FALSE(player.Sees("ExitDialog"));
+
+    AskForRewardedCard();
+    player.RunSeconds(5.1);
+    EXPECT_TRUE(GetAudio().IsPaused());
+    player.Tap("AdCard/Collect");
+    player.RunSeconds(1);
+    EXPECT_THAT(outcomes, ElementsAre("closed", "complete"));
+    EXPECT_FALSE(game().uiManager->isSceneTransitionActive());
+    EXPECT_FALSE(GetAudio().IsPaused());
+}
+
+struct Look {
+    std::string name;
+    Screen screen;
+    std::string language;
+};
+
+class ServicesLook : public ServicesStory, public testing::WithParamInterface<Look> {
+protected:
+    void Screenshot(std::string_view subject) {
+        player.RunSeconds(1);
+        player.Screenshot(fmt::format("{}-{}", subject, GetParam().name));
+    }
+};
+
+TEST_P(ServicesLook, FormBannerAndCardsFitAndWork) {
+    player.options.screen = GetParam().screen;
+    player.options.language = GetParam().language;
+    LaunchToForm();
+    Screenshot("consent");
+    player.Tap("ConsentForm/Agree");
+    WaitForSplashToGo();
+    EXPECT_FALSE(player.Sees("AdBanner")) << "no banner before the first picture";
+
+    game().config.SetFirstPictureOpened();
+    player.RestartGame();
+    const Rect banner = player.WaitFor("AdBanner").rect().ScreenBounds();
+    EXPECT_NEAR(banner.min().y, GetScreen().bottomInset, 0.5);
+    EXPECT_NEAR(banner.size().y, game().config.CurrentOffset(), 0.5);
+    Platform::DesktopShareSheet(FakeDevice::opener()).Share({.url = "https://example.org/"}, game(), {});
+    player.WaitFor("LinkCopied");
+    Screenshot("ad-banner");
+    player.Tap("AdBanner");
+    EXPECT_THAT(FakeDevice::opener().opened, ElementsAre(game().config.appData.OrsolinMarketUrl()));
+    player.RunSeconds(2);
+
+    game().adsManager()->ShowInterstitial([this] { outcomes.push_back("interstitial"); });
+    Screenshot("ad-card");
+    player.Tap("AdCard/Close");
+    EXPECT_THAT(outcomes, ElementsAre("interstitial"));
+
+    AskForRewardedCard();
+    Screenshot("ad-countdown");
+    player.WaitFor("AdCard/Collect");
+    Screenshot("ad-reward");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ServicesLook,
+                         testing::Values(Look{"phone", kPhone, "en"}, Look{"notch", {540, 960, 36, 24}, "ru"},
+                                         Look{"slim", kSlimTablet, "es"}, Look{"wide", kWideTablet, "pt"}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace Tessarune
