@@ -187,6 +187,23 @@ TEST_F(PaletteStory, ThePipetteIsCancelledFromThePanelAndClampedToTheScreen) {
     EXPECT_EQ(CurrentFill(), GradientColor(edge));
 }
 
+TEST_F(PaletteStory, ThePipetteSurvivesATapOnItsLastPickAndFollowsAZoom) {
+    StartColoring();
+    const Color32 petal = Fill(kPetal);
+    player.Tap("Palette/Pipette");
+    Fill(kSky);
+    player.Tap("Palette/Pipette");
+    player.Tap("Palette/MyColors/0");
+
+    const Vec2 besidePetal = kPetal + Vec2(70, 0);
+    ASSERT_NE(player.ColorAt(besidePetal), petal);
+    player.Tap("Palette/Pipette");
+    player.TurnWheel(kPetal, 10);
+    Rest();
+    player.TapAt(besidePetal);
+    EXPECT_EQ(CurrentFill(), GradientColor(petal));
+}
+
 TEST_F(PaletteStory, TheWheelMixesAColorForMyColors) {
     StartColoring();
     TapAndRest("WheelButton");

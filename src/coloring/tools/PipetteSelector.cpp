@@ -24,23 +24,35 @@ void PipetteSelector::SetActiveState(bool state) {
     if (state) {
         StartRoutine(CopyScreen());
     } else {
+        // Here, since a release is not the only thing that switches the pipette off.
+        pipetteManager->pipette->freeModePalette->ReturnFillTool();
         onPickingChanged(false);
     }
 }
 
 Routine PipetteSelector::CopyScreen() {
     co_await EndOfFrame();
-    _screenshot = GetRenderer().ReadScreen();
+    TakeScreenshot();
     ShowColor(kWhite);
     object().SetPosition({glm::floor(GetScreen().size() / 2.0f), 0});
-    selectorImage->object().SetActive(true);
     onPickingChanged(true);
+}
+
+void PipetteSelector::TakeScreenshot() {
+    selectorImage->object().SetActive(false);
+    _screenshot = GetRenderer().ReadScreen();
+    _copiedWorld = Changes::world;
+    selectorImage->object().SetActive(true);
 }
 
 void PipetteSelector::OnUpdate() {
     const Pointer* pointer = GetInput().primaryPointer();
     if (!pointer || _screenshot.IsEmpty()) return;
-    if (pointer->wasPressed) _isFollowingPress = true;
+    if (pointer->wasPressed) {
+        _isFollowingPress = true;
+        // The picture may have been zoomed while the pipette waited.
+        if (_copiedWorld != Changes::world) TakeScreenshot();
+    }
     if (!_isFollowingPress) return;
 
     if (!pointer->startedOverUi) {
@@ -56,7 +68,6 @@ void PipetteSelector::Finish(const Pointer& release) {
     } else {
         pipetteManager->DoPipette(_curPipetteColor);
     }
-    pipetteManager->pipette->freeModePalette->ReturnFillTool();
 }
 
 void PipetteSelector::MoveSelector(Vec2 point) {

@@ -32,12 +32,15 @@ public:
 
 private:
     Routine CopyScreen();
+    void TakeScreenshot();
     void Finish(const Pointer& release);
     void MoveSelector(Vec2 point);
     void SetPixelColorByTapPosition(Vec2 point);
     void ShowColor(Color32 color);
 
     Image _screenshot;
+    /// The count of changes to the world when the copy was taken.
+    std::uint64_t _copiedWorld = 0;
     GradientColor _curPipetteColor;
     /// False for the press that switched the pipette on.
     bool _isFollowingPress = false;

@@ -80,10 +80,11 @@ void BuildPaletteCarousels(SceneObject& area, FreeModePalette& palette) {
     palette.palettesTouchBlocker = AddGroup(area, "Blocker");
 
     const Handle<UiRect> pageRect = area.rect();
-    palette.buttonTemplate = {"Swatch",
-                              [pageRect, material = Material::Create()](SceneObject& object) -> FreeModePaletteButton& {
-                                  return BuildSwatch(object, (pageRect->width() - 2 * kSpaceS) / kLongestRow, material);
-                              }};
+    palette.buttonTemplate = {
+        "Swatch", [pageRect, material = Material::Create()](SceneObject& object) -> FreeModePaletteButton& {
+            return BuildSwatch(object, (std::min(pageRect->width(), kWidestPalette) - 2 * kSpaceS) / kLongestRow,
+                               material);
+        }};
     palette.pageTemplate = {"Page", BuildPage};
     palette.texturePageTemplate = {"Page", BuildPage};
 }

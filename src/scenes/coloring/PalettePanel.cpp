@@ -96,6 +96,7 @@ UiRect& BuildPalettePanel(SceneObject& freeModeUi, ColoringFreeModeManager& free
     SceneObject& sheet = AddSheet(panel.object());
     BuildPaletteTabs(AddBand(sheet, "Tabs", kTabsTop, kTabsHeight), palette);
     SceneObject& tools = AddBand(sheet, "Tools", kStripsTop, kStripsHeight);
+    tools.rect().SetWidth(std::min(panel.width(), kWidestPalette));
     BuildPaletteStrips(AddGroup(tools, "Strips").Fill(kBesideTools).object(), palette);
     // A carousel is shown at local y 0, so its parent's pivot must be in the middle of the band.
     BuildPaletteCarousels(AddGroup(AddBand(sheet, "Pages", kPagesTop, kPagesHeight), "Window").object(), palette);

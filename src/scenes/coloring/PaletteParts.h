@@ -15,6 +15,9 @@ class PipetteSelector;
 /// The parts that BuildPalettePanel puts together. The first three fill `area` and wire themselves to the palette.
 namespace Tessarune::Scenes {
 
+/// On a wide tablet the controls keep to the middle, so that swatches stay close together.
+inline constexpr float kWidestPalette = 1680;
+
 void BuildPaletteTabs(SceneObject& area, Coloring::FreeModePalette& palette);
 void BuildPaletteStrips(SceneObject& area, Coloring::FreeModePalette& palette);
 void BuildPaletteCarousels(SceneObject& area, Coloring::FreeModePalette& palette);

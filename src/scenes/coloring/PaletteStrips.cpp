@@ -24,7 +24,7 @@ constexpr float kFadeWidth = 72;
 constexpr std::size_t kFewestCellsInRing = 6;
 
 constexpr float kPhoneSelectedWidth = 340;
-constexpr float kTabletSelectedWidth = 290;
+constexpr float kTabletSelectedWidth = 316;
 
 /// A tablet stretches the strips, so their cells start out narrower there.
 float SelectedWidth() {

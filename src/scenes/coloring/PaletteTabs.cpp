@@ -12,7 +12,7 @@ using namespace Coloring;
 using namespace Theme;
 using namespace Widgets;
 
-constexpr float kPhoneTabWidth = 268;
+constexpr float kPhoneTabWidth = 260;
 constexpr float kTabletTabWidth = 290;
 constexpr float kTabRadius = 48;
 constexpr float kTabIconSize = 64;
@@ -42,7 +42,7 @@ TypePaletteButton& AddTab(SceneObject& row, FreeModePalette& palette, PaletteTyp
 
     Label& label = AddLabel(object, "Label", Translate("Palette/" + name), kCaption.Sized(kTabLabelSize));
     const float room = isTablet ? width : TypePaletteButton::kMyColorsPhoneWidth;
-    label.rect().Place(Anchor::kBottom, {0, kSpaceXs}, {room - kSpaceXs, kTabLabelHeight});
+    label.rect().Place(Anchor::kBottom, {0, kSpaceXs}, {room - kSpaceS, kTabLabelHeight});
     label.SetRenderAlpha(isFolded ? 0 : 1);
 
     auto& tab = object.Add<TypePaletteButton>();
