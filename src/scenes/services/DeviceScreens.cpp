@@ -30,6 +30,8 @@ void BuildConsentForm(SceneObject& parent) {
     const DialogFrame frame = AddDialogFrame(canvas, "ConsentForm");
     auto& form = canvas.Add<ConsentForm>();
     form.panel = frame.root;
+    // Only the splash is behind it, which needs little dimming.
+    frame.backImage.SetColor(Color(kVioletDeep).WithAlpha(0.16f));
 
     AddNotice(frame.card, "Notice", "verified_user", Translate("Consent/Title"), Translate("Consent/Text"));
 

@@ -58,25 +58,29 @@ UiImage& AddAppIcon(SceneObject& parent, const App& app, float size) {
 
 UiRect& BuildBanner(SceneObject& banner, const App& app) {
     constexpr float kAppIconSize = 122;
-    // It reaches down under the system bar, so that no strip of the scene shows beneath it.
-    UiImage& back = AddImage(banner, "Back").SetGradient(app.from, app.to, UiImage::Direction::Right);
+    constexpr float kRuleHeight = 4;
+    constexpr float kTint = 0.1f;
+    // Pale, so as not to outshine the picture above it. It reaches down under the system bar.
+    UiImage& back = AddImage(banner, "Back");
+    back.SetGradient(Lerp(kWhite, app.from, kTint), Lerp(kWhite, app.to, kTint), UiImage::Direction::Right);
+    AddImage(back.object(), "Rule", kLavender).rect().AlongTop(kRuleHeight);
     back.rect().Fill({.bottom = -ToUnits(GetScreen().bottomInset, banner)});
 
     auto& row = banner.Add<LinearLayout>(Axis::Horizontal, kSpaceS + kSpaceXs);
     row.padding = Insets::Sides(kSpaceM);
     LayoutOf(back.object()).ignoresLayout = true;
-    AddAppIcon(banner, app, kAppIconSize).SetOutline(kWhite, 4);
+    AddAppIcon(banner, app, kAppIconSize);
 
     SceneObject& texts = AddColumn(banner, "Texts", 0).object();
     LayoutOf(texts).SetPreferredSize({0, -1});
     LayoutOf(texts).flexible = 1;
     LinearLayout& title = AddRow(texts, "Title");
     title.alignment = Anchor::kLeft;
-    AddLabel(title.object(), "Name", app.name, kHeading.Sized(52).In(kWhite));
+    AddLabel(title.object(), "Name", app.name, kHeading.Sized(52));
     AddChip(title.object(), "AdMark", Translate("Ads/Mark"), kCaption.Sized(32).In(kInk), kGold, 48);
-    AddLabel(texts, "Tagline", app.Text("Tagline"), kCaption.Sized(40).In(kWhite)).SetAlignment(Anchor::kLeft);
+    AddLabel(texts, "Tagline", app.Text("Tagline"), kCaption.Sized(40)).SetAlignment(Anchor::kLeft);
 
-    AddChip(banner, "Visit", Translate("Ads/Open"), kCaption.Sized(44).In(app.from), kWhite, 100);
+    AddChip(banner, "Visit", Translate("Ads/Open"), kCaption.Sized(44).In(kWhite), app.from, 100);
     auto& button = banner.Add<Button>();
     button.pressedScale = 1;
     OpenStoreOnClick(button, app);
@@ -107,7 +111,7 @@ void AddPictureFan(SceneObject& content, const App& app) {
         float size;
         float degrees;
     };
-    constexpr Print kPrints[] = {{"_1", {-370, -50}, 560, 11}, {"_3", {370, -50}, 560, -11}, {"_2", {0, 30}, 720, 0}};
+    constexpr Print kPrints[] = {{"_1", {-335, -50}, 560, 11}, {"_3", {335, -50}, 560, -11}, {"_2", {0, 30}, 720, 0}};
     constexpr float kFanHeight = 860;
     constexpr float kFanSeconds = 0.7f;
 

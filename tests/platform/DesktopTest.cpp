@@ -1,0 +1,154 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <csignal>
+
+#include "engine/storage/FileDescriptor.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/DesktopOpener.h"
+#include "platform/desktop/DesktopShareSheet.h"
+#include "platform/desktop/LocalAnalytics.h"
+#include "support/EngineTest.h"
+#include "support/FakeServices.h"
+
+namespace Tessarune::Platform {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// For what another process or thread does, which no game clock moves.
+bool Eventually(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 2000 && !condition(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
+}
+
+class DesktopTest : public EngineTest {
+protected:
+    Gallery::SaveCallback NoteSave() {
+        return [this](bool success, const Path& path) { (success ? saved : failed).push_back(path); };
+    }
+
+    void ScheduleNow(DesktopNotifications& notifications) {
+        notifications.Schedule({.title = "Title", .body = "Body", .fireTime = clock.LocalNow()}, "channel");
+    }
+
+    Owner owner;
+    FakeOpener opener;
+    DesktopGallery gallery{{dataFolder / "Pictures", dataFolder / "Videos"}, opener};
+    std::vector<Path> saved;
+    std::vector<Path> failed;
+};
+
+TEST_F(DesktopTest, TheGalleryNeverReplacesAFile) {
+    Files::Write(dataFolder / "Pictures/Album/9-5-7.png", "yesterday");
+    for (const char* contents : {"a", "b", "c"}) gallery.SaveImage(contents, "Album", "9-5-7.png", owner, NoteSave());
+    RunFrames(2);
+
+    std::set<std::string> contents;
+    for (const Path& path : saved) contents.insert(Files::Read(path));
+    EXPECT_THAT(contents, ElementsAre("a", "b", "c"));
+    EXPECT_EQ(Files::Read(dataFolder / "Pictures/Album/9-5-7.png"), "yesterday");
+    EXPECT_TRUE(Files::Exists(dataFolder / "Pictures/Album/9-5-7 (4).png"));
+}
+
+TEST_F(DesktopTest, AFailedSaveSaysSoAndLeavesNothing) {
+    Files::Write(dataFolder / "Pictures/Blocked", "a file where the album should be");
+    gallery.SaveImage("png", "Blocked", "1.png", owner, NoteSave());
+    gallery.SaveImage("png", "Album", "../1.png", owner, NoteSave());
+    gallery.SaveVideo(dataFolder / "missing.mp4", "Album", "1.mp4", owner, NoteSave());
+    RunFrames(2);
+    Files::SetFaultHook([](const Path&, Files::WriteStep step) { return step == Files::WriteStep::Write; });
+    gallery.SaveImage("png", "Album", "1.png", owner, NoteSave());
+    RunFrames(2);
+    Files::SetFaultHook({});
+
+    EXPECT_THAT(saved, IsEmpty());
+    EXPECT_EQ(failed.size(), 4);
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder / "Pictures/Album"));
+}
+
+TEST_F(DesktopTest, TheOpenerGetsTheAddressUntouchedAndNothingElse) {
+    const Path program = dataFolder / "opener";
+    Files::Write(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.log\"\nexit 3\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const std::string address = "https://example.org/a b;$(touch x)'\"&c=`d`";
+
+    DesktopOpener desktop(program);
+    for (const std::string& refused : {std::string("--help"), std::string("file:///etc"), program.string()}) {
+        desktop.Open(refused);
+    }
+    EXPECT_EQ(log.Matching("Not a web address").size(), 3);
+    desktop.Open(address);
+    ASSERT_TRUE(Eventually([&] { return log.Contains("could not open"); }));
+    EXPECT_EQ(Files::Read(dataFolder / "opener.log"), address + "\n");
+
+    DesktopOpener(dataFolder / "missing").Open(address);
+    EXPECT_TRUE(Eventually([&] { return log.Contains("Cannot run"); }));
+}
+
+TEST_F(DesktopTest, SharingOpensTheFilesFolderUnlessTheFileIsMissing) {
+    std::vector<ShareResult> results;
+    const auto share = [&] {
+        DesktopShareSheet(opener).Share({.file = dataFolder / "share.png"}, owner,
+                                        [&](ShareResult result, const std::string&) { results.push_back(result); });
+        RunFrames(2);
+    };
+    share();
+    Files::Write(dataFolder / "share.png", "png");
+    share();
+    EXPECT_THAT(results, ElementsAre(ShareResult::NotShared, ShareResult::Unknown));
+    EXPECT_THAT(opener.opened, ElementsAre(dataFolder.path().string()));
+}
+
+TEST_F(DesktopTest, WithoutANotificationServiceAReminderIsALogLine) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (dataFolder / "no-bus").string()).c_str(), 1);
+    DesktopNotifications notifications;
+    ScheduleNow(notifications);
+    EXPECT_TRUE(Eventually([&] { return log.Contains("The desktop showed no notification"); }));
+}
+
+TEST_F(DesktopTest, ABusThatNeverAnswersDoesNotKeepTheGameFromEnding) {
+    const auto runAndQuit = [this] {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        (dataFolder / "bus").string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const FileDescriptor bus(socket(AF_UNIX, SOCK_STREAM, 0));
+        if (bind(bus.number(), reinterpret_cast<sockaddr*>(&address), sizeof address) || listen(bus.number(), 1))
+            _exit(1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", fmt::format("unix:path={}", address.sun_path).c_str(), 1);
+
+        alarm(20);
+        std::optional<DesktopNotifications> notifications(std::in_place);
+        ScheduleNow(*notifications);
+        const FileDescriptor silentConnection(accept(bus.number(), nullptr, nullptr));
+        notifications->Cancel(1);
+        notifications.reset();
+        _exit(0);
+    };
+    StopEngine();
+    EXPECT_EXIT((StartEngine(), runAndQuit()), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DesktopTest, ACrashLeavesANoteAndStillEndsTheProcess) {
+    const auto crash = [this] {
+        StartEngine();
+        LocalAnalytics analytics(dataFolder.path());
+        analytics.SetCollectionAllowed(true);
+        analytics.Start();
+        analytics.ReportUncaughtExceptionsAsFatal();
+        Guarded("a hook", [] { throw std::runtime_error("the reason"); });
+        std::abort();
+    };
+    // The engine's threads must not be running when the test forks.
+    StopEngine();
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
+
+    const std::string note = Files::Read(*std::filesystem::directory_iterator(dataFolder / "crashes"));
+    EXPECT_THAT(note, AllOf(HasSubstr("a hook: the reason"), HasSubstr("SIGABRT"), HasSubstr("[0x")));
+}
+
+}  // namespace
+}  // namespace Tessarune::Platform
