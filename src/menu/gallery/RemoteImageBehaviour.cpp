@@ -17,6 +17,7 @@ constexpr float kOverlayFadeSeconds = 0.5f;
 void RemoteImageBehaviour::Load(const ImageCellModel& model, LoadCompleteDelegate onCompleted, Action onCanceled) {
     rawImage->SetCatchesInput(true);
     loadingCircle->SetActive(false);
+    errorCaption->SetActive(false);
     KillTweens(*overlayImage);
     overlayImage->SetAlpha(1);
     overlayImage->SetCatchesInput(true);
@@ -103,6 +104,7 @@ Routine RemoteImageBehaviour::LoadPicRemoteAsset(std::string key, LoadCompleteDe
 void RemoteImageBehaviour::Reveal(const TexturePtr& texture, const LoadCompleteDelegate& onCompleted) {
     const bool success = texture != nullptr;
     rawImage->SetTexture(success ? texture : errorTexture);
+    errorCaption->SetActive(!success);
     SetTakesTaps(success);
     loadingCircle->SetActive(false);
     TweenAlpha(*overlayImage, 0, kOverlayFadeSeconds);

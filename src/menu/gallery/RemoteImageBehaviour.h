@@ -16,6 +16,8 @@ public:
     Handle<SceneObject> loadingCircle;
     Handle<Graphic> overlayImage;
     TexturePtr errorTexture;
+    /// Shown with the error texture.
+    Handle<SceneObject> errorCaption;
 
     /// Takes the place of the load before it. A load from the community cache reports nothing, and only that of a
     /// progress preview reports being cancelled. On an inactive object only a progress preview is loaded.

@@ -68,6 +68,15 @@ UiRect& BuildPage(SceneObject& page) {
     return page.rect();
 }
 
+/// Fills whatever the gallery leaves free for the banner and the system bar, so that the cells slide under something.
+void AddFooter(SceneObject& gallery) {
+    constexpr float kReach = 1200;
+    constexpr float kRuleThickness = 4;
+    SceneObject& footer =
+        AddImage(gallery, "Footer", kSurface).rect().AlongBottom(kReach, {.bottom = -kReach}).object();
+    AddImage(footer, "Rule", kLavender).rect().AlongTop(kRuleThickness);
+}
+
 }  // namespace
 
 Menu::CategoriesGridAdapter& BuildGallery(Canvas& canvas, float top) {
@@ -78,6 +87,8 @@ Menu::CategoriesGridAdapter& BuildGallery(Canvas& canvas, float top) {
     auto& pager = view.object().Add<Menu::CategoriesGridAdapter>();
     pager.parameters.itemTemplate = {"Page", BuildPage};
     view.object().Add<PageSnapper>().pager = pager;
+
+    AddFooter(container);
 
     auto& manager = container.Add<Menu::CategoriesManager>();
     manager.canvas = canvas;

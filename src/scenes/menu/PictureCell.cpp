@@ -9,10 +9,12 @@ namespace {
 using namespace Theme;
 using namespace Widgets;
 
+/// The white border around a preview, which keeps line art off the card's edge.
+constexpr float kMat = 16;
 constexpr float kBadgeHeight = 80;
 constexpr float kBadgeIconSize = 48;
 constexpr float kBadgeTextSize = 38;
-constexpr float kBadgeInset = kSpaceS;
+constexpr float kBadgeInset = kMat + kSpaceXs;
 constexpr float kRim = 5;
 constexpr float kPointerSize = 36;
 
@@ -32,8 +34,8 @@ void PlaceInCorner(UiImage& badge, Vec2 corner) {
 }
 
 void AddPreview(SceneObject& cell) {
-    SceneObject& mask = AddGroup(cell, "Mask").object();
-    mask.Add<Mask>(kRadiusCard);
+    SceneObject& mask = AddGroup(cell, "Mask").Fill(Insets::All(kMat)).object();
+    mask.Add<Mask>(kRadiusCard - kMat);
 
     UiImage& image = AddImage(mask, "Preview").SetFit(UiImage::Fit::Cover);
     // The card stays where it is, so the picture comes closer instead of shrinking away from its edge.
@@ -41,6 +43,9 @@ void AddPreview(SceneObject& cell) {
 
     auto& preview = image.object().Add<Menu::RemoteImageBehaviour>();
     preview.rawImage = image;
+    Label& caption = AddLabel(mask, "ErrorCaption", Translate("Menu/Cell/NotLoaded"), kCaption);
+    caption.rect().SetAnchors({0.05f, 0.17f}, {0.95f, 0.29f});
+    preview.errorCaption = caption.object();
     preview.overlayImage = AddImage(mask, "OverlayImage");
     preview.errorTexture = Texture::FromAsset("preview_error.png");
     Spinner& spinner = AddSpinner(mask, "LoadingCircle");

@@ -45,6 +45,19 @@ void AddIndicator(SceneObject& parent, Menu::TabsManager& tabs) {
     tabs.tabsScrollbarSlidingAreaRect = area;
 }
 
+/// Tabs fade out where the strip runs off the screen.
+void AddEdgeFades(SceneObject& parent) {
+    const Vec2 size(kSpaceL, parent.rect().height());
+    AddImage(parent, "LeftFade")
+        .SetGradient(kSurface, kClear, UiImage::Direction::Right)
+        .rect()
+        .Place(Anchor::kLeft, {0, 0}, size);
+    AddImage(parent, "RightFade")
+        .SetGradient(kClear, kSurface, UiImage::Direction::Right)
+        .rect()
+        .Place(Anchor::kRight, {0, 0}, size);
+}
+
 }  // namespace
 
 Menu::TabsManager& BuildTabStrip(SceneObject& parent, Menu::CategoriesGridAdapter& pager) {
@@ -62,6 +75,7 @@ Menu::TabsManager& BuildTabStrip(SceneObject& parent, Menu::CategoriesGridAdapte
     tabs.sizeFitter = content.Add<SizeFitter>(true, false);
     tabs.tabsScrollRect = strip;
     AddIndicator(parent, tabs);
+    AddEdgeFades(parent);
 
     auto& linker = strip.object().Add<Menu::ScrollRectLinker>();
     linker.categoriesGridAdapter = pager;

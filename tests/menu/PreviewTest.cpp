@@ -1,0 +1,110 @@
+#include "core/session/Pathes.h"
+#include "engine/image/Png.h"
+#include "menu/gallery/ImageCellVH.h"
+#include "menu/gallery/LocalImageDownloader.h"
+#include "remote/CommunityImageCache.h"
+#include "scenes/menu/PictureCell.h"
+#include "support/EngineTest.h"
+
+namespace Tessarune::Menu {
+namespace {
+
+using testing::ElementsAre;
+
+/// Pictures are told apart by their width.
+std::string PngOfWidth(int width) {
+    return Png::Encode(Image(width, 1, kWhite));
+}
+
+ImageCellModel Started(const std::string& name, const std::string& preview) {
+    Files::Write(Pathes::GetPathToPreviewFreeMode(7, name), preview);
+    return {.picName = name, .categoryId = 7};
+}
+
+ImageCellModel Published(std::string url) {
+    return {.picName = "fox_color", .categoryId = 7, .picUrl = std::move(url), .isCommunity = true};
+}
+
+class PreviewTest : public EngineTest {
+protected:
+    PreviewTest() { cell.Init({"Cell", Scenes::BuildPictureCell}, NewObject(), 0); }
+
+    void Load(const ImageCellModel& model) {
+        cell.previewImage->Load(
+            model, [this](bool, bool success) { reports.emplace_back(success ? "loaded" : "failed"); },
+            [this] { reports.emplace_back("cancelled"); });
+    }
+    const TexturePtr& Shown() const { return cell.previewImage->rawImage->texture(); }
+    bool ShowsError() const { return Shown() == cell.previewImage->errorTexture && cell.overlayImage->color().a == 0; }
+    bool TakesTaps() const { return cell.button->rect().catchesInput && !cell.overlayImage->rect().catchesInput; }
+
+    ImageCellVH cell;
+    std::vector<std::string> reports;
+};
+
+TEST_F(PreviewTest, OnlyTheLatestProgressPreviewIsShown) {
+    Load(Started("a", PngOfWidth(3)));
+    Load(Started("b", PngOfWidth(4)));
+    EXPECT_FALSE(TakesTaps());
+    RunSeconds(1);
+    EXPECT_EQ(Shown()->size().x, 4);
+    EXPECT_TRUE(TakesTaps());
+    EXPECT_THAT(reports, ElementsAre("loaded", "cancelled"));
+}
+
+TEST_F(PreviewTest, ALateProgressPreviewLeavesACommunityCellAlone) {
+    Load(Started("a", PngOfWidth(3)));
+    // Inactive, so that the community picture stays unloaded.
+    cell.root->SetActive(false);
+    Load(Published("https://127.0.0.1:1/7_fox_color/user.png"));
+    RunSeconds(1);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(cell.overlayImage->color().a, 1);
+    EXPECT_FALSE(TakesTaps());
+}
+
+TEST_F(PreviewTest, ADamagedProgressPreviewShowsTheErrorPictureAndStillOpens) {
+    Load(Started("a", PngOfWidth(3).substr(0, 40)));
+    RunSeconds(1);
+    EXPECT_TRUE(ShowsError());
+    EXPECT_TRUE(TakesTaps());
+}
+
+TEST_F(PreviewTest, ABadCommunityPictureShowsTheErrorPictureAndTakesNoTaps) {
+    Remote::CommunityImageCache::Store("7_fox_color", "damaged.png", "not a picture");
+    Files::Write(dataFolder.path() / "7_fox_color/secret.png", PngOfWidth(3));
+    RunFrames();
+
+    for (const std::string& url : {std::string("https://127.0.0.1:1/7_fox_color/damaged.png"),
+                                   std::string("https://127.0.0.1:1/7_fox_color/unreachable.png"),
+                                   std::string("https://127.0.0.1:1/7_fox_color/user.png/.."),
+                                   "file://" + (dataFolder.path() / "7_fox_color/secret.png").string()}) {
+        Load(Published(url));
+        RunSeconds(1);
+        EXPECT_TRUE(ShowsError()) << url;
+        EXPECT_FALSE(TakesTaps()) << url;
+    }
+}
+
+TEST_F(PreviewTest, LocalFilesStartNewestFirstAndAllGetTheirTurn) {
+    LocalImageDownloader& downloader = LocalImageDownloader::Instance();
+    downloader.MaxConcurrentRequests = 1;
+    for (const char* name : {"first", "second"}) {
+        downloader.Enqueue({.file = dataFolder.path() / name, .onError = [this, name] { reports.emplace_back(name); }});
+    }
+    RunSeconds(3);
+    EXPECT_THAT(reports, ElementsAre("second", "first"));
+}
+
+TEST_F(PreviewTest, TheCommunityCacheKeepsUnsafeNamesOutAndStaysGoneOnceCleared) {
+    namespace Cache = Remote::CommunityImageCache;
+    Cache::Store("..", "escaped.png", PngOfWidth(3));
+    Cache::Store("7_fox_color", "user.png", PngOfWidth(3));
+    Cache::Clear();
+    RunFrames();
+    EXPECT_FALSE(std::filesystem::exists(Pathes::GetPathToCommunityImagesDirectory()));
+    EXPECT_FALSE(Files::Exists(dataFolder.path() / "escaped.png"));
+}
+
+}  // namespace
+}  // namespace Tessarune::Menu
