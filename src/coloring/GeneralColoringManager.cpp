@@ -14,6 +14,7 @@
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
 #include "engine/scene/Stage.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace Tessarune::Coloring {
 
@@ -82,6 +83,7 @@ void GeneralColoringManager::SubscribeControls() {
 Routine GeneralColoringManager::StartColoring_Co() {
     Log::Info("General Start Coloring");
     GameManager& game = *GameManager::Instance;
+    game.analytics->LogOnPicOpen(GameSessionData::Item->categoryId, GameSessionData::Item->itemName);
 
     StartRoutine(LoadPicture_Co({}, {}, [this] { BackToMenuIfInitError(); }));
     co_await Until([this] { return wasPictureLoaded; });

@@ -21,6 +21,8 @@ public:
 class AdPresenter : public Component {
 public:
     virtual float BannerHeightInPixels() const = 0;
+    /// From the bottom of the screen to the banner's top; 0 while none shows.
+    virtual float CoveredHeightInPixels() const = 0;
     virtual void SetBannerShown(bool shown) = 0;
     virtual void ShowCard(FullScreenAdKind kind, FullScreenAdEvents events) = 0;
 };

@@ -4,7 +4,9 @@
 #include "engine/audio/AudioOutput.h"
 #include "platform/desktop/DesktopShareSheet.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "support/DecodedVideo.h"
 #include "support/Player.h"
+#include "support/TestHost.h"
 
 namespace Tessarune {
 namespace {
@@ -112,6 +114,43 @@ TEST_F(ServicesStory, ARewardedCardPaysOnlyAfterItsCountdown) {
     EXPECT_FALSE(GetAudio().IsPaused());
 }
 
+TEST_F(ServicesStory, ALockedPictureOpensAfterAWatchedCardAndAnInterstitialFollowsLater) {
+    TestHost host;
+    player.UseHost(host);
+    StartAndAgree();
+    player.Tap("lotus_color");
+    player.Tap("AdCard/Close");
+    player.Tap("RewardedClosedDialog/Watch");
+    player.Tap("AdCard/Collect");
+    player.WaitForScene("ColoringScene");
+    EXPECT_THAT(Files::Read(player.dataFolder / "analytics.jsonl"), HasSubstr("11_lotus_color"));
+
+    player.RunSeconds(120);
+    player.Tap("TopBar/Back");
+    player.WaitFor("AdCard");
+    player.PressBack();
+    player.WaitForScene("MenuScene");
+    EXPECT_TRUE(player.Sees("AdBanner"));
+
+    // It stays unlocked, and it is too soon for another interstitial.
+    player.Tap("lotus_color");
+    player.WaitForScene("ColoringScene");
+}
+
+TEST_F(ServicesStory, TheBannerStaysOutOfARecording) {
+    StartAndAgree();
+    game().config.SetFirstPictureOpened();
+    game().adsManager()->LoadBanner();
+    Platform::ScreenRecorder& recorder = *Platform::GetDevice().recorder;
+    recorder.Start("clip");
+    player.RunSeconds(0.2);
+    recorder.Stop();
+    player.WaitUntil("the video", [&] { return !recorder.IsFinishing(); });
+
+    const Image frame = DecodedVideo::FromFile(player.dataFolder / "clip.mp4").frames.at(0);
+    EXPECT_NEAR(frame.height, GetScreen().size().y - game().config.CurrentOffset(), 2);
+}
+
 struct Look {
     std::string name;
     Screen screen;
@@ -142,10 +181,14 @@ TEST_P(ServicesLook, FormBannerAndCardsFitAndWork) {
     EXPECT_NEAR(banner.size().y, game().config.CurrentOffset(), 0.5);
     Platform::DesktopShareSheet(FakeDevice::opener()).Share({.url = "https://example.org/"}, game(), {});
     player.WaitFor("LinkCopied");
-    Screenshot("ad-banner");
+    Screenshot("ad-banner-menu");
     player.Tap("AdBanner");
-    EXPECT_THAT(FakeDevice::opener().opened, ElementsAre(game().config.appData.OrsolinMarketUrl()));
-    player.RunSeconds(2);
+    EXPECT_THAT(FakeDevice::opener().opened, ElementsAre(HasSubstr(game().config.appData.MarketScheme())));
+
+    player.OpenPicture("fox_color");
+    Screenshot("ad-banner-coloring");
+    EXPECT_GE(player.WaitFor("GradientTab").rect().ScreenBounds().min().y, banner.max().y);
+    EXPECT_GE(player.WaitFor("Palette/Basic/3").rect().ScreenBounds().min().y, banner.max().y);
 
     game().adsManager()->ShowInterstitial([this] { outcomes.push_back("interstitial"); });
     Screenshot("ad-card");

@@ -2,8 +2,11 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Screen.h"
 #include "engine/base/Workers.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Stage.h"
+#include "platform/Presenters.h"
 #include "platform/desktop/VideoEncoder.h"
 #include "platform/desktop/VideoWriter.h"
 
@@ -12,6 +15,17 @@ namespace {
 
 // At 60 frames a second every other frame falls exactly on a frame of the video; rounding must not decide which.
 constexpr double kFrameSlack = 0.25;
+
+float ShareAboveBanner() {
+    const auto* ads = GetStage().FindActive<AdPresenter>();
+    return ads ? 1 - ads->CoveredHeightInPixels() / GetScreen().size().y : 1;
+}
+
+Image TopOf(Image image, float share) {
+    image.height = static_cast<int>(static_cast<float>(image.height) * share);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    return image;
+}
 
 }  // namespace
 
@@ -30,6 +44,7 @@ void DesktopRecorder::Start(std::string_view fileName) {
 
     _writer = std::make_shared<VideoWriter>(file);
     _isPaused = false;
+    _recordedShare = ShareAboveBanner();
     _seconds = 0;
     _capturedFrameNumber = -1;
     _capturedVersion.reset();
@@ -70,7 +85,7 @@ void DesktopRecorder::CaptureIfChanged() {
     Renderer& renderer = GetRenderer();
     if (_capturedVersion == renderer.ScreenVersion()) return;
     _capturedFrameNumber = CurrentFrameNumber();
-    _writer->Add(renderer.ReadScreen(), _capturedFrameNumber);
+    _writer->Add(TopOf(renderer.ReadScreen(), _recordedShare), _capturedFrameNumber);
     _capturedVersion = renderer.ScreenVersion();
 }
 

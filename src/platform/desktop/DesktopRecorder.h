@@ -12,7 +12,8 @@ class VideoWriter;
 
 /// Reads the renderer's screen at the end of each frame that the video has a use for. Images are placed by game
 /// time, so the video plays at true speed however slowly they were drawn; while the encoder is behind, they are
-/// skipped rather than waited for. The destructor waits for a video that is being finished.
+/// skipped rather than waited for. An ad banner is cut off, since the video is the player's to share.
+/// The destructor waits for a video that is being finished.
 class DesktopRecorder final : public ScreenRecorder {
 public:
     ~DesktopRecorder() override;
@@ -36,6 +37,8 @@ private:
     /// Lives from Start to Stop, and holds the subscription to the renderer.
     std::optional<Owner> _recording;
     bool _isPaused = false;
+    /// Of the screen's height, from the top.
+    float _recordedShare = 1;
     double _seconds = 0;
     int _capturedFrameNumber = -1;
     std::optional<std::uint64_t> _capturedVersion;

@@ -22,6 +22,7 @@ public:
     Handle<SceneObject> cardCanvas;
 
     float BannerHeightInPixels() const override { return bannerSlot->ScreenBounds().size().y; }
+    float CoveredHeightInPixels() const override { return _banner ? bannerSlot->ScreenBounds().max().y : 0; }
     void SetBannerShown(bool shown) override;
     void ShowCard(Platform::FullScreenAdKind kind, Platform::FullScreenAdEvents events) override;
 
