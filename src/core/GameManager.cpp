@@ -70,6 +70,7 @@ void GameManager::OnHostsChecked() {
 }
 
 void GameManager::RequestNotif() {
+    if (!notificationsManager) config.SetNotificationsState(false);
     if (!notificationsManager || !notificationsManager->HasNotifier()) {
         GameSessionData::wasRequestNotifCompleted = true;
         return;

@@ -56,6 +56,13 @@ TEST_F(Start, CountsLaunchesUpToALimitAndKeepsTheUserId) {
     EXPECT_EQ(GetStore().GetInt(CommonStrings::SessionIdKey), 2147483645);
 }
 
+TEST_F(Start, AMissingNotificationsManagerCountsAsARefusal) {
+    LaunchGame();
+    game().notificationsManager = nullptr;
+    EXPECT_TRUE(RunUntil([] { return !ui().splashScreen; }));
+    EXPECT_FALSE(game().config.notificationsOn);
+}
+
 TEST_F(Start, ASecondRootObjectDestroysItself) {
     StartGame();
     const GameManager* first = &game();
