@@ -73,6 +73,7 @@ void GeneralColoringManager::SubscribeControls() {
     if (!touchCamera) return;
     touchCamera->onTap.Add(*this, &GeneralColoringManager::OnTap);
     if (!uiManager) return;
+    GameManager::Instance->config.onOffsetChange.Add(*touchCamera, [this](float) { touchCamera->Reframe(); });
     touchCamera->SubscribeZoomButton(*uiManager, [this](bool isActive) { uiManager->SetZoomButtonActive(isActive); });
     uiManager->SubscribeZoomOutButton(*this, [this] {
         PlayClick();

@@ -38,6 +38,7 @@ void CustomTouchCamera::OnStart() {
 }
 
 void CustomTouchCamera::Init(Vec2 imageSize) {
+    _imageSize = imageSize;
     if (uiManager) {
         _botBoundaryPx = uiManager->GetBottomBoundaryPx();
         _topBoundaryPx = uiManager->GetTopBoundaryPx();
@@ -52,6 +53,16 @@ void CustomTouchCamera::Init(Vec2 imageSize) {
     ComputeCamBoundaries();
     object().SetPosition(StartPosition());
     ignoreSpring = false;
+}
+
+void CustomTouchCamera::Reframe() {
+    if (_imageSize == Vec2(0, 0) || !IsEnabled()) return;
+    const float zoom = GetScaleFactor();
+    const Vec3 position = object().position();
+    Init(_imageSize);
+    if (zoom >= 1) return;
+    camera().SetOrthographicSize(zoom * maxZoom);
+    object().SetPosition(position);
 }
 
 void CustomTouchCamera::RefreshCamera() {

@@ -32,6 +32,8 @@ public:
     bool ignoreSpring = false;
 
     void Init(Vec2 imageSize);
+    /// Follows a change of the bottom panel, keeping the zoom. Does nothing before Init or while disabled.
+    void Reframe();
     /// Back to the whole picture at once, and enabled.
     void RefreshCamera();
     void DoZoomOut(Action onComplete = {});
@@ -71,6 +73,7 @@ private:
     Vec3 StartPosition() const;
     bool IsPipetteAtWork() const;
 
+    Vec2 _imageSize{0, 0};
     Vec2 _initBoundariesMin{0, 0};
     Vec2 _initBoundariesMax{0, 0};
     float _botBoundaryPx = 0;

@@ -1,0 +1,180 @@
+#include <benchmark/benchmark.h>
+
+#include "coloring/ColoringFreeModeManager.h"
+#include "coloring/GeneralColoringManager.h"
+#include "coloring/camera/CustomTouchCamera.h"
+#include "coloring/model/ProgressFile.h"
+#include "core/GameManager.h"
+#include "core/session/Pathes.h"
+#include "core/utils/CommonUtils.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/base/Digest.h"
+#include "engine/picture/PictureFile.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Settings.h"
+#include "support/GridPicture.h"
+#include "support/Player.h"
+
+namespace Tessarune {
+namespace {
+
+using namespace Coloring;
+
+constexpr int kCategory = 10;
+constexpr const char* kName = "grid_color";
+/// Every texture in view is a draw call of its own.
+constexpr int kTexturesInUse = 8;
+
+/// The whole game on a phone's screen, showing a picture whose every region was filled once: a third each with
+/// colours, gradients and textures.
+class FilledPicture {
+public:
+    Player player;
+    const VectorPicture picture;
+
+    explicit FilledPicture(const benchmark::State& state) : picture(GridOf(static_cast<int>(state.range(0)))) {
+        const std::string bytes = EncodePicture(picture);
+        AssetCache(player.dataFolder / "AssetCache")
+            .Store(Pathes::GetPictureRemoteAssetPath(kCategory, kName), Sha256Hex(bytes), bytes);
+        player.StartGame();
+        Log::SetPrintedLevel(Log::Level::Error);
+        Files::Write(player.dataFolder / fmt::format("{}/{}_free.txt", kCategory, kName),
+                     ProgressFile::Write(Record()));
+        Open();
+        player.RunSeconds(2);
+        GetRenderer().drawsEveryFrame = true;
+        RunFrame();
+    }
+
+    static GeneralColoringManager& scene() { return *GeneralColoringManager::Instance; }
+
+    void Open() {
+        const Handle<GeneralColoringManager> before = GeneralColoringManager::Instance;
+        CommonUtils::LoadColoringScene(kCategory, kName);
+        player.WaitUntil("the picture", [&] {
+            return !before && GeneralColoringManager::Instance &&
+                   scene().coloringFreeMode->palette()->palettesInitialized();
+        });
+    }
+
+    void RunFrame() {
+        player.engine().RunFrame();
+        GetRenderer().Finish();
+    }
+
+private:
+    static VectorPicture GridOf(int regions) {
+        const int columns = regions > 200 ? 50 : 20;
+        return MakeGridPicture(columns, regions / columns);
+    }
+
+    FreeModePreservationData Record() const {
+        const Palettes palettes = Palettes::FromSettings(GetSettings());
+        const std::span<const GradientColor> kinds[] = {
+            palettes.basePalettes[0].colors, palettes.gradientPalettes[0].colors,
+            std::span(palettes.texturePalettes[0].colors).first(kTexturesInUse)};
+
+        const int count = static_cast<int>(picture.layers.size());
+        FreeModePreservationData record(count);
+        for (int layer = 0; layer < count; ++layer) {
+            const auto fills = kinds[layer % 3];
+            record.PreserveTapOnFloodFill(fills[layer / 3 % fills.size()], layer,
+                                          picture.layers[layer].shapes[0].bounds.center());
+        }
+        return record;
+    }
+};
+
+/// Rocks the camera, so that every frame has to be drawn, with the whole picture in view.
+void RunFrames(benchmark::State& state, FilledPicture& filled, SceneObject& camera) {
+    const std::uint64_t drawnBefore = GetRenderer().framesDrawn();
+    float angle = 0;
+    for (auto _ : state) {
+        angle += 0.1f;
+        camera.SetLocalXY({0.01f * std::cos(angle), std::sin(angle)});
+        filled.RunFrame();
+    }
+    if (std::cmp_not_equal(GetRenderer().framesDrawn() - drawnBefore, state.iterations())) {
+        state.SkipWithError("Some frames were not drawn");
+    }
+    state.counters["draws"] = GetRenderer().drawCount();
+}
+
+void Frame(benchmark::State& state) {
+    FilledPicture filled(state);
+    RunFrames(state, filled, filled.scene().touchCamera->object());
+}
+BENCHMARK(Frame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same triangles as one flat mesh, through a camera with the same view, and nothing else.
+void FrameFloor(benchmark::State& state) {
+    FilledPicture filled(state);
+    std::vector<Vec2> vertices;
+    std::vector<std::uint32_t> triangles;
+    for (const PictureLayer& layer : filled.picture.layers) {
+        const PictureShape& shape = layer.shapes[0];
+        for (const std::uint32_t index : shape.triangles) triangles.push_back(index + vertices.size());
+        vertices.insert(vertices.end(), shape.vertices.begin(), shape.vertices.end());
+    }
+
+    const Camera& original = filled.scene().touchCamera->camera();
+    auto& camera = GetStage().persistent().AddChild("Camera").Add<Camera>();
+    camera.SetViewport(original.viewport());
+    camera.SetOrthographicSize(original.orthographicSize());
+    GetStage().activeScene().DestroyNow();
+
+    auto& mesh = GetStage().persistent().AddChild("Mesh").Add<MeshRenderer>();
+    mesh.SetMesh(Mesh::Create(vertices, triangles));
+    mesh.SetMaterial(Material::Create());
+    mesh.material()->SetColor(kBlack);
+    filled.RunFrame();
+    RunFrames(state, filled, camera.object());
+}
+BENCHMARK(FrameFloor)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The hit test, the record and the start of the effect, for the region that the hit test reaches last.
+void Tap(benchmark::State& state) {
+    FilledPicture filled(state);
+    GetRenderer().drawsEveryFrame = false;
+    const Vec2 point = filled.picture.layers.back().shapes[0].bounds.center();
+    for (auto _ : state) {
+        filled.scene().OnTap(point, CustomTouchCamera::kTapTolerance);
+        state.PauseTiming();
+        filled.player.RunFrames(6);
+        state.ResumeTiming();
+    }
+    if (std::ssize(filled.scene().coloringFreeMode->Data->PreservationData.taps) !=
+        state.range(0) + state.iterations()) {
+        state.SkipWithError("Some taps filled nothing");
+    }
+}
+BENCHMARK(Tap)->Arg(2000)->Iterations(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// From the asset and the progress file on disk to the first drawn frame of the ready scene.
+void Open(benchmark::State& state) {
+    FilledPicture filled(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        GetStage().activeScene().DestroyNow();
+        filled.RunFrame();
+        GetRenderer().drawsEveryFrame = false;
+        state.ResumeTiming();
+
+        filled.Open();
+        GetRenderer().drawsEveryFrame = true;
+        filled.RunFrame();
+    }
+}
+BENCHMARK(Open)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The progress file, the progress record, the preview and the palette choice.
+void Save(benchmark::State& state) {
+    FilledPicture filled(state);
+    for (auto _ : state) filled.scene().SaveCurrentData();
+    if (!Files::Exists(Pathes::GetPathToCurrentPreviewFreeMode())) state.SkipWithError("No preview was written");
+}
+BENCHMARK(Save)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace Tessarune
