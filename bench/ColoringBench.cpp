@@ -37,8 +37,8 @@ public:
         const std::string bytes = EncodePicture(picture);
         AssetCache(player.dataFolder / "AssetCache")
             .Store(Pathes::GetPictureRemoteAssetPath(kCategory, kName), Sha256Hex(bytes), bytes);
-        player.StartGame();
         Log::SetPrintedLevel(Log::Level::Error);
+        player.StartGame();
         Files::Write(player.dataFolder / fmt::format("{}/{}_free.txt", kCategory, kName),
                      ProgressFile::Write(Record()));
         Open();

@@ -21,10 +21,10 @@ constexpr float kZoomArrived = 0.0005f;
 constexpr float kOverzoomGive = 0.25f;
 constexpr float kLargestOverzoom = 2;
 
-/// The spring-back margin as a share of half the view. Zoomed out it is wide enough to centre the picture; zoomed in
-/// it is narrower, so that the picture's edges can be drawn clear of the screen's.
-constexpr float kMarginZoomedIn = 0.45f;
-constexpr float kMarginZoomedOut = 0.9f;
+/// The spring-back margin as a share of half the view. Zoomed out it centres the picture, but lets one that fills the
+/// height be pulled out from under the controls. Zoomed in, the picture's edges can rest clear of the screen's.
+constexpr Vec2 kMarginZoomedIn{0.45f, 0.45f};
+constexpr Vec2 kMarginZoomedOut{0.9f, 0.65f};
 
 /// The share of something that is left after this frame.
 float Decay(float rate) {

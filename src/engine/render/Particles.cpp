@@ -52,8 +52,12 @@ void Particles::Paint(Painter& painter) const {
             Vec2(1, _settings.aspect * flutter) * particle.size * glm::mix(1.0f, _settings.endScale, life);
 
         painter.state.transform = local * Affine::From(particle.position, {1, 1}, particle.angle);
-        painter.DrawBox({Rect::FromCenter({0, 0}, size), particle.color.WithAlpha(particle.color.a * opacity),
-                         std::min(size.x, size.y) * _settings.roundness});
+        const auto draw = [&](Vec2 extent, Color color) {
+            painter.DrawBox({Rect::FromCenter({0, 0}, extent), color.WithAlpha(color.a * opacity),
+                             std::min(extent.x, extent.y) * _settings.roundness});
+        };
+        if (_settings.rim > 0) draw(size * (1 + 2 * _settings.rim), kWhite);
+        draw(size, particle.color);
     }
     painter.state.transform = local;
 }

@@ -29,6 +29,8 @@ struct ParticleSettings {
     float aspect = 1;
     /// The corner radius as a share of the shorter side: 0.5 is round.
     float roundness = 0.5f;
+    /// A white edge, as a share of the size, which shows a particle over its own colour.
+    float rim = 0;
     /// Degrees a second, either way. Spinning particles also flutter like paper.
     float spin = 0;
     /// The share of a life after which a particle fades.

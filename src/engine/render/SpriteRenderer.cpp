@@ -4,6 +4,16 @@
 #include "engine/render/Painter.h"
 
 namespace Tessarune {
+namespace {
+
+std::array<Rect, 4> BandsAround(const Rect& inner, const Rect& outer) {
+    return {Rect::FromCorners(outer.min(), {outer.max().x, inner.y}),
+            Rect::FromCorners({outer.x, inner.max().y}, outer.max()),
+            Rect::FromCorners({outer.x, inner.y}, {inner.x, inner.max().y}),
+            Rect::FromCorners({inner.max().x, inner.y}, {outer.max().x, inner.max().y})};
+}
+
+}  // namespace
 
 void SpriteRenderer::SetTexture(TexturePtr texture) {
     Changes::Assign(Changes::world, _texture, texture);
@@ -31,7 +41,11 @@ void SpriteRenderer::Paint(Painter& painter) {
     } else {
         Box shadow(bounds.Grown(-_shadowSoftness / 2), _shadowColor * _color, _shadowSoftness / 2);
         shadow.softness = _shadowSoftness;
-        painter.DrawBox(shadow);
+        const Rect hidden = bounds.Grown(-_shadowSoftness);
+        for (const Rect& band : BandsAround(hidden, bounds)) {
+            shadow.crop = band;
+            painter.DrawBox(shadow);
+        }
     }
 }
 

@@ -10,7 +10,8 @@ public:
     const TexturePtr& texture() const { return _texture; }
     void SetTexture(TexturePtr texture);
 
-    /// Draws a box of this colour whose edge fades out over `softness` world units, inside the size.
+    /// Draws a box of this colour whose edge fades out over `softness` world units, inside the size. Only that
+    /// edge is drawn: the middle is hidden by whatever casts the shadow.
     void SetShadow(Color color, float softness);
 
     /// World units.

@@ -22,11 +22,19 @@ using namespace Widgets;
 constexpr float kDiscSize = 136;
 /// From one disc to the next: their touch targets meet.
 constexpr float kDiscStep = kTouchTarget;
+constexpr float kRim = 3;
 constexpr float kDoneWidth = 380;
+
+/// The rim tells it from the white of an uncoloured picture.
+Button& AddFloatingDisc(SceneObject& parent, std::string name, std::string icon) {
+    Button& button = AddIconButton(parent, std::move(name), std::move(icon), ButtonStyle::Floating, kDiscSize);
+    button.object().Get<UiImage>()->SetOutline(kLavender, kRim);
+    return button;
+}
 
 /// The discs count from their side of the bar.
 Button& AddDisc(SceneObject& bar, std::string name, std::string icon, Vec2 side, float distance) {
-    Button& button = AddIconButton(bar, std::move(name), std::move(icon), ButtonStyle::Floating, kDiscSize);
+    Button& button = AddFloatingDisc(bar, std::move(name), std::move(icon));
     button.rect().Place(side, {side == Anchor::kLeft ? distance : -distance, 0}, Vec2(kDiscSize));
     return button;
 }
@@ -49,6 +57,17 @@ void AddMusicButton(SceneObject& bar) {
     button.onClick.Add(music, &MusicButton::OnMusicClick);
 }
 
+void AddUndoButton(SceneObject& bar, ColoringFreeModeManager& freeMode) {
+    constexpr float kDistance = kDoneWidth + kDiscStep - kDiscSize;
+    // With nothing to undo the button fades, and the picture must not show through it.
+    UiImage& base = AddImage(bar, "UndoBase", kSurface, kFullyRound);
+    base.rect().Place(Anchor::kRight, {-kDistance, 0}, Vec2(kDiscSize));
+
+    Button& undo = AddDisc(bar, "Undo", "undo", Anchor::kRight, kDistance);
+    undo.onClick.Add(freeMode, &ColoringFreeModeManager::DoUndo);
+    freeMode.uiManager->undo = undo;
+}
+
 void AddDoneButton(SceneObject& bar, ColoringFreeModeManager& freeMode) {
     Button& button = AddButton(bar, "Done", Translate("Coloring/Done"), ButtonStyle::Primary, "check");
     button.object().Get<LinearLayout>()->padding = Insets::Sides(kSpaceS);
@@ -68,15 +87,13 @@ UiRect& AddTopBar(SceneObject& group, GeneralColoringManager& manager, Dialogs::
         .onClick.Add(restartDialog, &Dialogs::RestartDialog::ShowDialog);
     restartDialog.onRightButtonClick.Add(freeMode, &ColoringFreeModeManager::Refresh);
 
-    Button& undo = AddDisc(bar, "Undo", "undo", Anchor::kRight, kDoneWidth + kDiscStep - kDiscSize);
-    undo.onClick.Add(freeMode, &ColoringFreeModeManager::DoUndo);
-    freeMode.uiManager->undo = undo;
+    AddUndoButton(bar, freeMode);
     AddDoneButton(bar, freeMode);
     return rect;
 }
 
 Button& AddZoomOutButton(SceneObject& panel) {
-    Button& button = AddIconButton(panel, "ZoomOut", "zoom_out_map", ButtonStyle::Floating, kDiscSize);
+    Button& button = AddFloatingDisc(panel, "ZoomOut", "zoom_out");
     button.rect().Place(Anchor::kTopRight, {-kSpaceM, kPaletteOverhang + kSpaceM + kDiscSize}, Vec2(kDiscSize));
     button.object().SetActive(false);
     return button;

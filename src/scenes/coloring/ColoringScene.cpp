@@ -48,10 +48,11 @@ ParticleEffect& BuildSplash(SceneObject& object) {
     splash.SetRenderLayer(RenderLayers::kEffects);
     splash.settings = {.count = 14,
                        .lifetime = {0.35f, 0.6f},
-                       .speed = {14, 34},
-                       .drag = 6,
-                       .size = {0.6f, 1.4f},
+                       .speed = {20, 46},
+                       .drag = 7,
+                       .size = {0.55f, 1.25f},
                        .endScale = 0.15f,
+                       .rim = 0.16f,
                        .fadeFrom = 0.65f};
     return splash;
 }
