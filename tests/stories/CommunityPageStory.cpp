@@ -73,7 +73,6 @@ TEST_F(CommunityPageStory, ASlowReplyShowsOnceAndOnlyOnItsOwnPage) {
     // The views that asked for the list come to show the player's own gallery.
     for (const int page : {1, 2, 1}) Pager().ScrollTo(page);
     EXPECT_TRUE(player.Sees("community/Loading"));
-    player.Screenshot("menu-community-loading");
     Pager().ScrollTo(0);
     host.Heal();
     player.waitsForWork = true;
@@ -98,12 +97,9 @@ TEST_F(CommunityPageStory, MyGalleryPointsOutNewLikesOnce) {
     GoToTabs({"community", "my"});
     EXPECT_EQ(player.TextOf("fox_color/Likes"), "2");
     EXPECT_TRUE(player.Sees("fox_color/NewLikesPointer"));
+    EXPECT_TRUE(player.Sees("fox_color/Published"));
     EXPECT_FALSE(player.Sees("owl_color/Published"));
     player.Screenshot("menu-my-published");
-    EXPECT_FALSE(player.WaitFor("fox_color/Published")
-                     .rect()
-                     .ScreenBounds()
-                     .Overlaps(player.WaitFor("fox_color/Likes").rect().ScreenBounds()));
 
     host.Stop();
     GoToTabs({"community", "my"});

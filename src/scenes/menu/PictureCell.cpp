@@ -11,6 +11,8 @@ using namespace Widgets;
 
 /// The white border around a preview, which keeps line art off the card's edge.
 constexpr float kMat = 16;
+/// Cuts off the hairline along a picture's own edge.
+constexpr float kTrim = 5;
 constexpr float kBadgeHeight = 80;
 constexpr float kBadgeIconSize = 48;
 constexpr float kBadgeTextSize = 38;
@@ -38,6 +40,7 @@ void AddPreview(SceneObject& cell) {
     mask.Add<Mask>(kRadiusCard - kMat);
 
     UiImage& image = AddImage(mask, "Preview").SetFit(UiImage::Fit::Cover);
+    image.rect().Fill(Insets::All(-kTrim));
     // The card stays where it is, so the picture comes closer instead of shrinking away from its edge.
     image.object().Add<Button>().pressedScale = 1.04f;
 
@@ -56,9 +59,9 @@ void AddPreview(SceneObject& cell) {
 /// Under the card, in the wider gap that the player's own gallery leaves.
 void AddPublicationBadges(SceneObject& cell) {
     constexpr float kDrop = -kBadgeHeight - kSpaceS;
-    AddBadge(cell, "Published", kLavender, kVioletDeep, "", Translate("Menu/Cell/Published"))
-        .rect()
-        .Place(Anchor::kBottomLeft, {0, kDrop}, {0, kBadgeHeight});
+    UiImage& published = AddImage(cell, "Published", kLavender, kFullyRound).SetOutline(kWhite, kRim);
+    published.rect().Place(Anchor::kBottomLeft, {0, kDrop}, Vec2(kBadgeHeight));
+    AddIcon(published.object(), "Icon", "public", kVioletDeep, kBadgeIconSize);
     AddBadge(cell, "Likes", kPinkPale, kRose, "favorite", "")
         .rect()
         .Place(Anchor::kBottomRight, {0, kDrop}, {0, kBadgeHeight});
