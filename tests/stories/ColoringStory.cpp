@@ -201,6 +201,17 @@ TEST_F(ColoringStory, APreviewAlwaysShowsTheFinalLook) {
     player.WaitUntil("the replay to end", [&] { return isOver; });
 }
 
+TEST_F(ColoringStory, AReplayThatIsStoppedBeforeItBeginsNeverBegins) {
+    OpenFox();
+    player.TapRegion(regions[0]);
+    player.Tap("TopBar/Done");
+    EXPECT_TRUE(Files::Exists(PreviewPath()));
+    ASSERT_TRUE(scene().isReproduceColoring);
+
+    scene().StopReproduceColoring();
+    EXPECT_FALSE(player.RunUntil([] { return scene().isReproduceColoring; }, 2));
+}
+
 TEST_F(ColoringStory, APictureCountsAsFinishedFromNinetyPercent) {
     OpenFox();
     int layer = 0;
