@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/ui/CanvasGroup.h"
+
+/// The life of a short message on the screen: its group fades in, is held, and fades out by itself.
+namespace Tessarune::ToastFade {
+
+inline constexpr float kFadeSeconds = 1;
+
+/// Leaves fades that are already running on the group alone. `onHidden` runs when the fade-out ends.
+void Play(CanvasGroup& group, float holdSeconds, Action onHidden = {});
+
+/// Hides the group at once; no `onHidden` runs.
+void Stop(CanvasGroup& group);
+
+}  // namespace Tessarune::ToastFade

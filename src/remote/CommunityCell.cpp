@@ -1,0 +1,66 @@
+#include "remote/CommunityCell.h"
+
+#include "core/community/CommunityAddress.h"
+#include "engine/image/ReadPngFile.h"
+#include "engine/net/WebRequest.h"
+#include "remote/CommunityImageCache.h"
+
+namespace Tessarune::Remote {
+
+void CommunityCell::SetLoadErrorIcon() {
+    loadingCircle->SetActive(false);
+    loadErrorIcon->SetActive(true);
+}
+
+void CommunityCell::LoadFromServer(std::string address, double timeout, float fadeSeconds) {
+    Cover(true);
+    if (!CommunityAddress::IsUsable(address)) {
+        Log::Warning("A community picture has an unusable address.");
+        return SetLoadErrorIcon();
+    }
+    _loading = StartRoutine(Download(std::move(address), timeout, fadeSeconds));
+}
+
+void CommunityCell::LoadFromFile(std::string path, float fadeSeconds) {
+    Cover(false);
+    _loading = StartRoutine(Read(std::move(path), fadeSeconds));
+}
+
+void CommunityCell::Cover(bool showsLoading) {
+    _loading.Stop();
+    KillTweens(*overlayImage);
+    overlayImage->SetAlpha(1);
+    overlayImage->SetCatchesInput(true);
+    loadingCircle->SetActive(showsLoading);
+    loadErrorIcon->SetActive(false);
+}
+
+void CommunityCell::Reveal(TexturePtr texture, float fadeSeconds) {
+    image->SetTexture(std::move(texture));
+    loadingCircle->SetActive(false);
+    TweenAlpha(*overlayImage, 0, fadeSeconds);
+    overlayImage->SetCatchesInput(false);
+}
+
+Routine CommunityCell::Download(std::string address, double timeout, float fadeSeconds) {
+    WebResponse reply = co_await WebRequest::GetTexture(address, timeout);
+    if (!reply.IsSuccess()) {
+        Log::Warning("{} - {}", reply.error, address);
+        SetLoadErrorIcon();
+        co_return;
+    }
+    CommunityImageCache::Store(CommunityAddress::GetPictureId(address), CommunityAddress::GetFileName(address, false),
+                               std::move(reply.body));
+    Reveal(reply.texture, fadeSeconds);
+}
+
+Routine CommunityCell::Read(std::string path, float fadeSeconds) {
+    std::optional<Image> picture = co_await ReadPngFile(path);
+    if (picture) {
+        Reveal(Texture::FromImage(std::move(*picture)), fadeSeconds);
+    } else {
+        SetLoadErrorIcon();
+    }
+}
+
+}  // namespace Tessarune::Remote

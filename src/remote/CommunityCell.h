@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
+
+namespace Tessarune::Remote {
+
+/// What the cells that show one published picture share: a cover that keeps taps away until the picture has come, and
+/// the loading itself. A new load, or disabling the cell, ends the one under way.
+class CommunityCell : public Component {
+public:
+    Handle<UiImage> image;
+    /// Lies over `button` and is no child of it, so that it can stop taps.
+    Handle<UiImage> overlayImage;
+    Handle<SceneObject> loadingCircle;
+    Handle<SceneObject> loadErrorIcon;
+    Handle<Button> button;
+
+    /// Hides the loading indicator and shows the error icon.
+    void SetLoadErrorIcon();
+
+    void OnCreated() override { button->onClick.Add(*this, &CommunityCell::OnPreviewClick); }
+    void OnDisabled() override { StopAllRoutines(); }
+
+protected:
+    virtual void OnPreviewClick() = 0;
+
+    /// Downloads the picture and caches it. An address that is not safe to fetch is a failed load. A time-out of 0 is
+    /// none.
+    void LoadFromServer(std::string address, double timeout, float fadeSeconds);
+    void LoadFromFile(std::string path, float fadeSeconds);
+
+private:
+    void Cover(bool showsLoading);
+    void Reveal(TexturePtr texture, float fadeSeconds);
+    Routine Download(std::string address, double timeout, float fadeSeconds);
+    Routine Read(std::string path, float fadeSeconds);
+
+    RoutineHandle _loading;
+};
+
+}  // namespace Tessarune::Remote
