@@ -7,10 +7,7 @@
 #include "engine/window/Window.h"
 #include "scenes/Game.h"
 #include "scenes/Theme.h"
-#if __has_include("support/TestHost.h")
 #include "support/TestHost.h"
-#define HAS_HOST
-#endif
 
 namespace Tessarune {
 namespace {
@@ -61,8 +58,7 @@ std::vector<SceneObject*> AllVisible(std::string_view path) {
 }
 
 bool IsSceneCovered() {
-    const SceneObject* hit = HitTestUi(GetScreen().bounds().center());
-    return hit && hit->GetInParents<Canvas>()->sortOrder() >= Theme::Order::kCover;
+    return Player::OrderOnTop() >= Theme::Order::kCover;
 }
 
 }  // namespace
@@ -76,10 +72,8 @@ Player::~Player() {
     StopEngine();
 }
 
-void Player::UseHost([[maybe_unused]] const TestHost& host) {
-#ifdef HAS_HOST
+void Player::UseHost(const TestHost& host) {
     options.settings.MergeText(host.ClientConfig());
-#endif
 }
 
 void Player::LaunchGame() {
@@ -114,6 +108,11 @@ void Player::WaitUntil(std::string_view what, const std::function<bool()>& condi
 
 void Player::WaitForScene(std::string_view name) {
     WaitUntil(name, [name] { return GetStage().IsSceneLoaded(name) && !IsSceneCovered(); });
+}
+
+int Player::OrderOnTop() {
+    const SceneObject* hit = HitTestUi(GetScreen().bounds().center());
+    return hit ? hit->GetInParents<Canvas>()->sortOrder() : Theme::Order::kScene;
 }
 
 SceneObject* Player::FindVisible(std::string_view path) const {

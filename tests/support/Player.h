@@ -47,6 +47,9 @@ public:
     void WaitForScene(std::string_view name);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds = 30);
 
+    /// The sort order of the canvas that would take a tap in the middle of the screen.
+    static int OrderOnTop();
+
     /// The first active object of that path that is drawn on the screen, or null.
     SceneObject* FindVisible(std::string_view path) const;
     bool Sees(std::string_view path) const { return FindVisible(path) != nullptr; }
