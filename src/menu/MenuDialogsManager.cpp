@@ -1,6 +1,7 @@
 #include "menu/MenuDialogsManager.h"
 
 #include "engine/scene/SceneObject.h"
+#include "menu/CommunityDialog.h"
 
 namespace Tessarune::Menu {
 
@@ -12,8 +13,8 @@ void MenuDialogsManager::SetInstance() {
     }
 }
 
-void MenuDialogsManager::OpenCommunityDialog(const ImageCellModelPtr&, Action onColoringClick) {
-    onColoringClick();
+void MenuDialogsManager::OpenCommunityDialog(const ImageCellModelPtr& model, Action onColoringClick) {
+    communityDialog->OpenDialog(model, std::move(onColoringClick));
 }
 
 }  // namespace Tessarune::Menu

@@ -25,6 +25,16 @@ ImageLiker& ImageLiker::Initialize() {
     return GetStage().persistent().AddChild("ImageLiker").Add<ImageLiker>();
 }
 
+bool ImageLiker::IsVoteUnderWay(const RatedImage& picture) {
+    for (const SceneObject* object : GetStage().persistent().Children()) {
+        const ImageLiker* liker = object->Get<ImageLiker>();
+        if (!liker || !liker->_isVoting) continue;
+        if (picture == RatedImage{liker->_pictureId, liker->_fileName, liker->_isOrsolin, liker->_isKaviro})
+            return true;
+    }
+    return false;
+}
+
 ImageLiker& ImageLiker::SetPictureId(int categoryId, std::string_view pictureName) {
     return SetPictureId(CommunityAddress::MakePictureId(categoryId, pictureName));
 }
@@ -64,6 +74,7 @@ void ImageLiker::GetRateInfo() {
 }
 
 void ImageLiker::Rate(bool isLike) {
+    _isVoting = true;
     StartRoutine(SendPostRequest(_isOrsolin ? DATA_ORSOLIN : _isKaviro ? DATA_KAVIRO : DATA, isLike));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/community/CommunityRecords.h"
 #include "engine/scene/Component.h"
 
 namespace Tessarune::Remote {
@@ -27,6 +28,8 @@ public:
     int timeout = 5;
 
     static ImageLiker& Initialize();
+    /// True from the moment a vote for that picture is sent until it has been recorded or has failed.
+    static bool IsVoteUnderWay(const RatedImage& picture);
 
     ImageLiker& SetPictureId(int categoryId, std::string_view pictureName);
     ImageLiker& SetPictureId(std::string pictureId);
@@ -50,6 +53,7 @@ private:
     std::string _pictureId = "pic_id";
     bool _isOrsolin = false;
     bool _isKaviro = false;
+    bool _isVoting = false;
     Event<const std::string&> onError;
     Event<const std::string&> onSuccess;
 };

@@ -6,6 +6,7 @@
 #include "menu/layout/Movers.h"
 #include "menu/layout/SafeAreaDetection.h"
 #include "scenes/Widgets.h"
+#include "scenes/menu/CommunityPopup.h"
 #include "scenes/menu/Gallery.h"
 #include "scenes/menu/MenuHeader.h"
 #include "scenes/menu/SettingsPanel.h"
@@ -25,7 +26,8 @@ void BuildMenuScene(SceneObject& root) {
     root.AddChild("MenuManager").Add<Menu::MenuManager>().tabsManager = BuildTabStrip(header.tabsSlot, pager);
 
     Canvas& dialogCanvas = Widgets::AddCanvas(root, "MenuDialogs", Theme::Order::kSceneDialogs);
-    root.AddChild("MenuDialogsManager").Add<Menu::MenuDialogsManager>();
+    root.AddChild("MenuDialogsManager").Add<Menu::MenuDialogsManager>().communityDialog =
+        BuildCommunityPopup(dialogCanvas.object());
 
     Menu::SettingsManager& settings = BuildSettingsPanel(dialogCanvas.object());
     header.settingsButton.onClick.Add(settings, [&settings] { settings.ShowSettings(true); });

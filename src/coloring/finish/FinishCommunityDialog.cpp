@@ -1,0 +1,214 @@
+#include "coloring/finish/FinishCommunityDialog.h"
+
+#include "coloring/ColoringFreeModeManager.h"
+#include "coloring/finish/NoPostsDialog.h"
+#include "core/GameManager.h"
+#include "core/community/CommunityAddress.h"
+#include "core/session/GameSessionData.h"
+#include "core/session/Pathes.h"
+#include "engine/base/Random.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "remote/CommunityImagesLoader.h"
+#include "remote/ImageUploader.h"
+#include "remote/PlayerItems.h"
+
+namespace Tessarune::Coloring {
+namespace {
+
+using Common::PlayerItems;
+using Remote::UploadedItem;
+
+constexpr float kPullToRefresh = 100;
+
+std::string CurrentPictureId() {
+    return CommunityAddress::MakePictureId(GameSessionData::CollectionId, GameSessionData::Item->itemName);
+}
+
+/// Takes the place of an earlier publication in the cache, and spares the player's cell a download.
+Path CachePlayerImage(const std::string& png) {
+    const Path file = Pathes::GetPathToCachedCommunityImage(CurrentPictureId(), GameSessionData::UserId() + ".png");
+    try {
+        Files::Write(file, png);
+    } catch (const FileError& error) {
+        Log::Warning("The published picture was not cached. {}", error.what());
+    }
+    return file;
+}
+
+}  // namespace
+
+void FinishCommunityDialog::OnCreated() {
+    VersionsDialog::OnCreated();
+    PlayerItems::OnPostsChanged.Add(*this, &FinishCommunityDialog::OnPostsChanged);
+}
+
+void FinishCommunityDialog::OpenDialog(bool withClick) {
+    if (withClick) PlayClick();
+    ShowDialog();
+    progress = freeModeCM->Data->GetProgress();
+    valueToRefreshCommunityItems = ScaleToScreen(kPullToRefresh);
+    RefreshItems();
+    UpdatePostCounter();
+}
+
+void FinishCommunityDialog::BackToPlayerArt() {
+    if (!currentItem) return;
+    PlayClick();
+    SwitchTo(*playerItem);
+}
+
+void FinishCommunityDialog::OnScrollValueChanged(Vec2) {
+    if (strip->items().empty() && !_hasListFailed) return;
+    const float pixels = strip->Pull() * object().GetInParents<Canvas>()->scaleFactor();
+    if (strip->FollowPull(pixels, valueToRefreshCommunityItems)) RefreshItems();
+}
+
+void FinishCommunityDialog::RefreshItems() {
+    RemoveItems();
+    InitPlayerItem();
+    largePicture->ShowTexture(finishMainImage->texture());
+    LoadCommunityImages();
+    InitPublishButtonText();
+}
+
+void FinishCommunityDialog::RemoveItems() {
+    VersionsDialog::RemoveItems();
+    if (playerItem) playerItem->object().DestroyNow();
+    _hasListFailed = false;
+}
+
+void FinishCommunityDialog::InitPlayerItem() {
+    playerItem = strip->uploadedItemPref.Instantiate(object(), false);
+    playerItem->isPlayerItem = true;
+    Select(*playerItem);
+}
+
+void FinishCommunityDialog::InitPublishButtonText() {
+    const bool wasPublished = GameManager::Instance->WasImagePublishedBefore(CurrentPictureId());
+    publishButtonText->SetText(Translate(wasPublished ? "Dialogs/Community/RePublish" : "Dialogs/Community/Publish"));
+}
+
+void FinishCommunityDialog::UpdatePostCounter() {
+    postsCounter->SetActive(true);
+    postsText->SetText(std::to_string(PlayerItems::Posts()));
+}
+
+void FinishCommunityDialog::UpdateMainImage() {
+    if (currentItem->isCommunityItem) {
+        largePicture->ShowCell(*currentItem, kChangeSeconds);
+    } else {
+        largePicture->ShowFile(Pathes::GetPathToCurrentPreviewFreeMode(), kChangeSeconds);
+    }
+}
+
+void FinishCommunityDialog::UpdateViewButtons() {
+    const bool isPublic = currentItem->isCommunityItem || GameSessionData::imgWasPublished;
+    publishButton->object().SetActive(!isPublic);
+    SetDimmed(*publishButton, progress <= progressToPublish);
+    backToArtButton->object().SetActive(currentItem->isCommunityItem && !GameSessionData::imgWasPublished);
+    likesBadge->SetActive(isPublic);
+    likeButton->object().SetActive(isPublic);
+    SetDimmed(*likeButton, !CanRate());
+}
+
+void FinishCommunityDialog::LoadCommunityImages() {
+    strip->ShowLoading();
+    GameManager::Instance->communityImagesLoader->LoadRandomImagesByPictureId(
+        CurrentPictureId(), listOwner(),
+        [this](std::optional<Remote::UploadedData> data) { CreateCommunityItemsFromData(std::move(data)); });
+}
+
+void FinishCommunityDialog::CreateCommunityItemsFromData(std::optional<Remote::UploadedData> data) {
+    _hasListFailed = !data;
+    if (data) {
+        data->SortFilesBy3(GetRandom());
+        for (const Remote::UploadedFile& file : data->files) {
+            // An upload can overtake the list, and has then put the player's cell in place already.
+            const bool isShown = file.GetFileName(true) == GameSessionData::UserId() && FindPublishedItem();
+            if (!isShown) AddItem(file.url, file.GetLikes(), file.GetDislikes());
+        }
+    }
+
+    if (!strip->items().empty()) {
+        strip->HideNotices();
+    } else if (_hasListFailed) {
+        strip->ShowFailed("Dialogs/Community/NotLoadedImages", "Dialogs/Community/CheckInternet");
+    } else {
+        strip->ShowEmpty("Dialogs/SharedImages/NoImages", "Dialogs/Community/BeFirst");
+    }
+}
+
+UploadedItem* FinishCommunityDialog::FindPublishedItem() const {
+    for (const Handle<UploadedItem>& item : strip->items()) {
+        if (item->isPlayerItem) return item.get();
+    }
+    return nullptr;
+}
+
+void FinishCommunityDialog::OnPublishButtonClick() {
+    if (!currentItem) return;
+    PlayClick();
+    if (currentItem->isCommunityItem) return;
+    if (progress < progressToPublish) {
+        communityNotification->ShowNoPublish();
+    } else if (PlayerItems::CanReducePosts(1)) {
+        PublishImage();
+    } else {
+        noPostsDialog->ShowDialog();
+    }
+}
+
+void FinishCommunityDialog::PublishImage() {
+    const std::optional<std::string> png = Files::TryRead(Pathes::GetPathToCurrentPreviewFreeMode());
+    if (!png) {
+        Log::Error("The picture cannot be published: its preview is missing.");
+        return OnPublishFailed();
+    }
+    SetUploading(true);
+    Remote::ImageUploader::Initialize()
+        .SetPictureId(GameSessionData::CollectionId, GameSessionData::Item->itemName)
+        .SetBytes(*png)
+        .SetFieldName("myimage")
+        .OnComplete(*this, [this, png] { OnPublishSuccess(*png); })
+        .OnComplete(*GameManager::Instance, [] { PlayerItems::TryReducePosts(1); })
+        .OnError(*this, [this] { OnPublishFailed(); })
+        .Upload();
+}
+
+void FinishCommunityDialog::SetUploading(bool isUploading) {
+    publishButton->SetInteractable(!isUploading);
+    uploadingNotice->SetActive(isUploading);
+}
+
+void FinishCommunityDialog::OnPublishSuccess(const std::string& png) {
+    GameSessionData::imgWasPublished = true;
+    SetUploading(false);
+    const Path cachedFile = CachePlayerImage(png);
+    if (!currentItem) return;
+
+    strip->HideNotices();
+    InsertPlayerItemToScroll(cachedFile);
+    communityNotification->ShowPublishNotif(true);
+}
+
+void FinishCommunityDialog::OnPublishFailed() {
+    SetUploading(false);
+    if (currentItem) communityNotification->ShowPublishNotif(false);
+}
+
+void FinishCommunityDialog::InsertPlayerItemToScroll(const Path& cachedFile) {
+    const bool showsOwnArt = currentItem == playerItem;
+    if (UploadedItem* previous = FindPublishedItem()) {
+        InitItem(*previous, previous->url, 0, 0);
+        return showsOwnArt ? Select(*previous) : SwitchTo(*previous);
+    }
+    SceneObject& cell = playerItem->object();
+    cell.SetParent(*strip->itemsContainer);
+    cell.SetAsFirstSibling();
+    cell.SetActive(true);
+    InitItem(*playerItem, cachedFile, 0, 0);
+    Select(*currentItem);
+}
+
+}  // namespace Tessarune::Coloring

@@ -1,0 +1,120 @@
+#include "remote/VersionsDialog.h"
+
+#include <limits>
+
+#include "core/GameManager.h"
+#include "core/session/GameSessionData.h"
+#include "engine/base/Screen.h"
+#include "remote/ImageLiker.h"
+
+namespace Tessarune::Remote {
+namespace {
+
+constexpr float kDimmedAlpha = 0.35f;
+constexpr float kReferenceWidth = 1440;
+
+}  // namespace
+
+void VersionsDialog::OnCreated() {
+    DialogManager::OnCreated();
+    likeButton->onClick.Add(*this, &VersionsDialog::LikeImage);
+    strip->contentScroll->onValueChanged.Add(*this, [this](Vec2 position) {
+        if (currentItem) OnScrollValueChanged(position);
+    });
+}
+
+void VersionsDialog::CloseDialog() {
+    RemoveItems();
+    SetDimmed(*likeButton, true);
+    likesText->SetText("");
+    communityNotification->StopShow();
+    DialogManager::CloseDialog();
+}
+
+void VersionsDialog::OnItemClick(UploadedItem& item) {
+    PlayClick();
+    if (currentItem != &item) SwitchTo(item);
+}
+
+void VersionsDialog::RateImage(bool isLike) {
+    if (!currentItem) return;
+    PlayClick();
+    if (currentItem->isPlayerItem) return communityNotification->ShowCantLikeYourArt();
+    if (!CanRate()) return communityNotification->ShowAlreadyRate();
+
+    int& count = isLike ? currentItem->likes : currentItem->dislikes;
+    if (count < std::numeric_limits<int>::max()) ++count;
+
+    const RatedImage picture = CurrentPicture();
+    ImageLiker& liker = ImageLiker::Initialize()
+                            .SetPictureId(picture.pictureId)
+                            .SetFileName(picture.fileName)
+                            .SetIsOrsolinImage(picture.isOrsolinImage)
+                            .SetIsKaviroImage(picture.isKaviroImage);
+    OnVote(liker);
+    liker.Rate(isLike);
+
+    SetDimmed(*likeButton, true);
+    UpdateRating();
+    communityNotification->ShowRateNotif(isLike);
+}
+
+float VersionsDialog::ScaleToScreen(float length) {
+    return GetScreen().size().x * length / kReferenceWidth;
+}
+
+void VersionsDialog::SetDimmed(Button& button, bool isDimmed) {
+    button.object().Get<CanvasGroup>()->SetAlpha(isDimmed ? kDimmedAlpha : 1);
+}
+
+void VersionsDialog::RemoveItems() {
+    _listOwner = std::make_unique<Owner>();
+    currentItem = nullptr;
+    strip->RemoveItems();
+}
+
+UploadedItem& VersionsDialog::AddItem(const std::string& url, int likes, int dislikes) {
+    UploadedItem& item = strip->uploadedItemPref.Instantiate(*strip->itemsContainer);
+    InitItem(item, url, likes, dislikes);
+    return item;
+}
+
+void VersionsDialog::InitItem(UploadedItem& item, const std::string& url, int likes, int dislikes) {
+    item.isCommunityItem = true;
+    item.Init(url, likes, dislikes, _place, Bind([this](UploadedItem& clicked) { OnItemClick(clicked); }));
+    const std::string publisher = item.GetFileName(true);
+    item.object().SetName(publisher);
+    item.isPlayerItem = publisher == GameSessionData::UserId();
+    item.SetYourArtBadge(item.isPlayerItem);
+}
+
+void VersionsDialog::Select(UploadedItem& item) {
+    if (currentItem) currentItem->selectionFrame->SetActive(false);
+    currentItem = item;
+    item.selectionFrame->SetActive(true);
+    UpdateViewButtons();
+    UpdateRating();
+}
+
+void VersionsDialog::SwitchTo(UploadedItem& item) {
+    communityNotification->StopShow();
+    Select(item);
+    UpdateMainImage();
+}
+
+void VersionsDialog::UpdateRating() {
+    likesText->SetText(std::to_string(std::max(currentItem->likes, 0)));
+}
+
+RatedImage VersionsDialog::CurrentPicture() const {
+    return {currentItem->GetPictureId(), currentItem->GetFileName(true)};
+}
+
+bool VersionsDialog::CanRate() const {
+    const RatedImage picture = CurrentPicture();
+    return !currentItem->isPlayerItem && !ImageLiker::IsVoteUnderWay(picture) &&
+           !GameManager::Instance->WasCommunityImageRatedBefore(picture.pictureId, picture.fileName,
+                                                                picture.isOrsolinImage, picture.isKaviroImage);
+}
+
+}  // namespace Tessarune::Remote

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "remote/UploadedItem.h"
+
+namespace Tessarune::Remote {
+
+/// The row of published versions in a community dialog: its cells, what it says while there are none to show, and the
+/// pull that asks for others.
+class VersionsStrip : public Component {
+public:
+    ObjectTemplate<UploadedItem> uploadedItemPref;
+    /// Its children are the cells.
+    Handle<SceneObject> itemsContainer;
+    Handle<ScrollView> contentScroll;
+    Handle<CanvasGroup> refreshIcon;
+    Handle<SceneObject> loadingNotice;
+    /// The area of the two lines below.
+    Handle<SceneObject> noPicturesIcon;
+    Handle<Label> noPicturesText1;
+    Handle<Label> noPicturesText2;
+    Handle<SceneObject> emptyIcon;
+    Handle<SceneObject> failedIcon;
+
+    std::vector<Handle<UploadedItem>> items() const;
+    /// Also forgets a pull, takes the notices away and scrolls back to the start.
+    void RemoveItems();
+
+    void ShowLoading();
+    /// Each takes the terms of its two lines.
+    void ShowEmpty(std::string_view title, std::string_view text);
+    void ShowFailed(std::string_view title, std::string_view text);
+    void HideNotices();
+
+    /// How far the strip is pulled to the right of its resting place, in canvas units.
+    float Pull() const { return contentScroll->content->anchoredPosition().x; }
+    /// Fades the refresh icon in as the pull nears the threshold. True once, when a longer pull has sprung back.
+    bool FollowPull(float pull, float threshold);
+
+private:
+    void ShowNotice(bool isFailure, std::string_view title, std::string_view text);
+
+    bool needRefreshCommunity = false;
+};
+
+}  // namespace Tessarune::Remote

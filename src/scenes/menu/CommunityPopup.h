@@ -1,0 +1,10 @@
+#pragma once
+
+#include "menu/CommunityDialog.h"
+
+namespace Tessarune::Scenes {
+
+/// "CommunityDialog", with "Like", "Color" and "Close".
+Dialogs::CommunityDialog& BuildCommunityPopup(SceneObject& canvas);
+
+}  // namespace Tessarune::Scenes

@@ -1,0 +1,195 @@
+#include "core/GameManager.h"
+#include "core/session/GameSessionData.h"
+#include "core/session/Pathes.h"
+#include "engine/image/Png.h"
+#include "remote/CommunityServer.h"
+#include "remote/VersionsStrip.h"
+#include "stories/MenuStory.h"
+
+namespace Tessarune {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Color32 kTeal{40, 180, 170};
+constexpr Color32 kOrange{250, 140, 30};
+constexpr const char* kFox = "10_fox_color";
+constexpr const char* kVersionsRequest = "get_by=picture_id";
+constexpr const char* kVoteRequest = "liker.php";
+
+class CommunityPopupStory : public MenuStory {
+protected:
+    std::string Publish(const std::string& userId, Color32 color) {
+        return host.Publish(kFox, userId, Png::Encode(Image(8, 8, color)));
+    }
+
+    /// Ann's fox is the only picture on the page.
+    void GoToAnnsFox() {
+        Publish("ann", kTeal);
+        player.StartGame();
+        GoToTabs({"community"});
+    }
+
+    void OpenPopup(std::string_view cell = "community/fox_color") {
+        player.Tap(cell);
+        player.RunSeconds(kSettleSeconds);
+    }
+
+    void PullStrip(float pixels) {
+        const Vec2 start = player.CenterOf("Versions/ann");
+        player.Drag(start, start + Vec2(pixels, 0), 0.3, 0.2);
+        player.RunSeconds(kSettleSeconds);
+    }
+
+    static auto Cells() { return GetStage().FindActive<Remote::VersionsStrip>()->items(); }
+    Color32 LargeColor() { return player.ColorAt(player.CenterOf("MainImage")); }
+    std::string Likes() { return player.TextOf("CommunityDialog/Likes"); }
+};
+
+TEST_F(CommunityPopupStory, EachVersionShowsLargeAndTakesOneLike) {
+    GoToAnnsFox();
+    Publish("bob", kOrange);
+    host.Like(kFox, "bob");
+    Publish(GameSessionData::UserId(), kWhite);
+    OpenPopup();
+    EXPECT_THAT(Cells(), SizeIs(3));
+    EXPECT_EQ(LargeColor(), kTeal);
+    EXPECT_THAT(host.Requests("ann.png"), SizeIs(1)) << "the page has cached it";
+
+    player.Tap("Versions/bob");
+    player.RunSeconds(0.5);
+    EXPECT_EQ(LargeColor(), kOrange);
+    player.Tap("Actions/Like");
+    EXPECT_EQ(Likes(), "2");
+
+    // A toast ignores the next request, and lasts three seconds.
+    player.RunSeconds(2.5);
+    player.Tap("Actions/Like");
+    EXPECT_EQ(player.TextOf("Toast"), "You liked this");
+    player.RunSeconds(0.6);
+    EXPECT_FALSE(player.Sees("Toast"));
+    player.Tap("Actions/Like");
+    EXPECT_EQ(player.TextOf("Toast"), "You’ve already rated this one");
+
+    player.Tap("Versions/" + GameSessionData::UserId());
+    EXPECT_FALSE(player.Sees("Toast"));
+    player.Tap("Actions/Like");
+    EXPECT_EQ(player.TextOf("Toast"), "You can’t like your own art");
+    EXPECT_THAT(host.Requests(kVoteRequest), SizeIs(1));
+
+    player.PressBack();
+    player.RunSeconds(0.2);
+    EXPECT_FALSE(player.Sees("CommunityDialog"));
+}
+
+TEST_F(CommunityPopupStory, AFailedVoteIsNotRecordedAndOneInFlightIsNotRepeated) {
+    GoToAnnsFox();
+    OpenPopup();
+    host.Fail(kVoteRequest);
+    player.Tap("Actions/Like");
+    player.RunSeconds(0.5);
+    EXPECT_THAT(GameManager::Instance->ratedImagesData.images, IsEmpty());
+
+    host.Stall(kVoteRequest);
+    player.waitsForWork = false;
+    const Vec2 like = player.CenterOf("Actions/Like");
+    for (int tap = 0; tap < 3; ++tap) player.TapAt(like);
+    host.Heal();
+    player.waitsForWork = true;
+    player.RunSeconds(0.5);
+    EXPECT_THAT(host.Requests(kVoteRequest), SizeIs(2));
+    EXPECT_THAT(GameManager::Instance->ratedImagesData.images, ElementsAre(RatedImage{kFox, "ann"}));
+}
+
+TEST_F(CommunityPopupStory, AFailedListIsExplainedAndALongPullAsksAgain) {
+    GoToAnnsFox();
+    host.Replace(kVersionsRequest, R"({"files":[{"url":)");
+    OpenPopup();
+    EXPECT_TRUE(player.Sees("NoVersions/Failed"));
+    player.Screenshot("community-popup-failed");
+    host.Heal();
+
+    PullStrip(50);
+    EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(1));
+    PullStrip(200);
+    EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(2));
+    EXPECT_TRUE(player.Sees("NoVersions/Empty"));
+    EXPECT_FALSE(player.Sees("Versions/Refresh"));
+}
+
+TEST_F(CommunityPopupStory, TheListOfAnEarlierShowingIsDropped) {
+    GoToAnnsFox();
+    Publish("bob", kOrange);
+    host.Stall(kVersionsRequest);
+    player.waitsForWork = false;
+    player.Tap("community/fox_color");
+    player.PressBack();
+    player.Tap("community/fox_color");
+    EXPECT_TRUE(player.Sees("Versions/Loading"));
+
+    host.Heal();
+    player.waitsForWork = true;
+    player.RunSeconds(0.5);
+    EXPECT_THAT(Cells(), SizeIs(2));
+}
+
+TEST_F(CommunityPopupStory, BadAddressesAndBadPicturesStayCovered) {
+    GoToAnnsFox();
+    const std::string noImage = Publish("bob", kOrange);
+    host.Replace("bob.png", "not a picture");
+    const Path planted = player.galleryFolder / "10_fox_color/eve.png";
+    Files::Write(planted, Png::Encode(Image(8, 8, kOrange)));
+    host.Replace(kVersionsRequest, fmt::format(R"({{"files":[{{"url":"{}"}},{{"url":"file://{}"}},{{"url":"{}"}}]}})",
+                                               noImage, planted.string(), planted.string()));
+    Files::Write(Pathes::GetPathToCachedCommunityImage(kFox, "ann.png"), "damaged");
+
+    OpenPopup();
+    ASSERT_THAT(Cells(), SizeIs(4));
+    for (const auto& cell : Cells()) {
+        EXPECT_TRUE(cell->loadErrorIcon->IsActive()) << cell->url;
+        player.TapAt(cell->rect().ScreenBounds().center());
+    }
+    EXPECT_TRUE(player.Sees("ann/Selected"));
+    EXPECT_TRUE(player.Sees("PictureError"));
+    EXPECT_FALSE(Files::Exists(Pathes::GetPathToCachedCommunityImage(kFox, "bob.png")));
+    player.Screenshot("community-popup-bad-pictures");
+}
+
+TEST_F(CommunityPopupStory, ASiblingAppsPictureIsLikedThereAndLeadsToItsStorePage) {
+    const std::string sibling(Remote::CommunityServer::DATA_ORSOLIN);
+    const std::string png = Png::Encode(Image(8, 8, kOrange));
+    // One sibling picture is shown for every five of our own.
+    for (const char* user : {"a", "b", "c", "d", "e", "f"}) Publish(user, kTeal);
+    host.Publish("10_owl_color", "bob", png, sibling);
+    player.StartGame();
+    GoToTabs({"community"});
+    ScrollTo("community/owl_color");
+    OpenPopup("community/owl_color");
+    EXPECT_TRUE(player.Sees("OrsolinBadge"));
+    player.Screenshot("community-popup-sibling");
+
+    player.Tap("Actions/Like");
+    player.Tap("Actions/Color");
+    player.RunSeconds(1);
+    EXPECT_THAT(host.Requests(sibling + "/uploader/liker.php"), SizeIs(1));
+    EXPECT_THAT(FakeDevice::opener().opened, ElementsAre(GameManager::Instance->config.appData.OrsolinMarketUrl()));
+    EXPECT_TRUE(player.Sees("CommunityDialog"));
+}
+
+TEST_F(CommunityPopupStory, ALockedPictureSaysSoAndOpensAfterARewardedCard) {
+    player.deviceOptions.realAds = true;
+    host.Publish("11_lotus_color", "ann", Png::Encode(Image(8, 8, kTeal)));
+    player.StartGame();
+    GoToTabs({"community"});
+    OpenPopup("community/lotus_color");
+    EXPECT_TRUE(player.Sees("AdBadge"));
+    player.Tap("Actions/Color");
+    player.Tap("AdCard/Collect");
+    player.WaitForScene("ColoringScene");
+    EXPECT_EQ(GameSessionData::Item->itemName, "lotus_color");
+}
+
+}  // namespace
+}  // namespace Tessarune
