@@ -87,7 +87,7 @@ void CommunityDialog::UpdateMainImage() {
 }
 
 void CommunityDialog::UpdateViewButtons() {
-    SetDimmed(*likeButton, !CanRate());
+    SetAlphaRateButtons(CanRate());
 }
 
 RatedImage CommunityDialog::CurrentPicture() const {

@@ -10,7 +10,6 @@
 namespace Tessarune::Remote {
 namespace {
 
-constexpr float kDimmedAlpha = 0.35f;
 constexpr float kReferenceWidth = 1440;
 
 }  // namespace
@@ -25,7 +24,7 @@ void VersionsDialog::OnCreated() {
 
 void VersionsDialog::CloseDialog() {
     RemoveItems();
-    SetDimmed(*likeButton, true);
+    SetAlphaRateButtons(false);
     likesText->SetText("");
     communityNotification->StopShow();
     DialogManager::CloseDialog();
@@ -54,17 +53,13 @@ void VersionsDialog::RateImage(bool isLike) {
     OnVote(liker);
     liker.Rate(isLike);
 
-    SetDimmed(*likeButton, true);
+    SetAlphaRateButtons(false);
     UpdateRating();
     communityNotification->ShowRateNotif(isLike);
 }
 
 float VersionsDialog::ScaleToScreen(float length) {
     return GetScreen().size().x * length / kReferenceWidth;
-}
-
-void VersionsDialog::SetDimmed(Button& button, bool isDimmed) {
-    button.object().Get<CanvasGroup>()->SetAlpha(isDimmed ? kDimmedAlpha : 1);
 }
 
 void VersionsDialog::RemoveItems() {

@@ -19,8 +19,9 @@ public:
     Handle<VersionsStrip> strip;
     Handle<Common::CommunityImageNotification> communityNotification;
     Handle<Label> likesText;
-    /// Its object has a CanvasGroup, by which it is dimmed.
     Handle<Button> likeButton;
+    /// Dims the like button.
+    Handle<CanvasGroup> likeButtonGroup;
 
     void OnCreated() override;
     void CloseDialog() override;
@@ -37,13 +38,14 @@ public:
 
 protected:
     static constexpr float kChangeSeconds = 0.25f;
+    /// Of a button whose tap only explains why it does nothing.
+    static constexpr float kDimmedAlpha = 0.35f;
 
     /// `place` tells the cells which dialog they are in.
     explicit VersionsDialog(std::string place) : _place(std::move(place)) {}
 
     /// Pixels, for a length that is given on a screen 1440 wide.
     static float ScaleToScreen(float length);
-    static void SetDimmed(Button& button, bool isDimmed);
 
     /// Removes every cell, and drops the list reply that is still to come.
     virtual void RemoveItems();
@@ -64,6 +66,7 @@ protected:
     /// The current picture, as the record of votes names it.
     virtual RatedImage CurrentPicture() const;
     bool CanRate() const;
+    void SetAlphaRateButtons(bool canRate) { likeButtonGroup->SetAlpha(canRate ? 1 : kDimmedAlpha); }
     /// Just before the vote is sent.
     virtual void OnVote(ImageLiker& /*liker*/) {}
 

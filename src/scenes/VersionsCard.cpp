@@ -11,10 +11,10 @@ using namespace Theme;
 using namespace Widgets;
 
 constexpr float kInnerWidth = VersionsCard::kWidth - 2 * kSpaceL;
-constexpr float kHeaderHeight = 100;
+constexpr float kHeaderHeight = 108;
 /// Keeps the header off the close button.
-constexpr float kCloseRoom = 100 + kSpaceS;
-constexpr float kChipHeight = 100;
+constexpr float kCloseRoom = 116 + kSpaceS;
+constexpr float kChipHeight = 108;
 constexpr float kChipIconSize = 56;
 constexpr float kChipRim = 5;
 /// Cuts off the hairline along a picture's own edge.
@@ -88,7 +88,6 @@ Button& AddLikeButton(SceneObject& actions) {
     SceneObject& object = like.object();
     object.Get<UiImage>()->SetColor(kPinkPale);
     for (SceneObject* child : object.Children()) child->Get<Graphic>()->SetColor(kRose);
-    object.Add<CanvasGroup>();
     // The dialog dims it as it sees fit.
     like.disabledAlpha = 1;
     return like;
@@ -110,7 +109,7 @@ UiImage& AddChip(SceneObject& parent, std::string name, Vec2 corner, Color fill,
 }
 
 VersionsCard BuildVersionsCard(SceneObject& card, Remote::VersionsDialog& dialog, bool hasPrimaryCell) {
-    card.Get<LinearLayout>()->padding = {kSpaceL, kSpaceL, kSpaceM + kSpaceXs / 2, kSpaceL};
+    card.Get<LinearLayout>()->padding = {kSpaceL, kSpaceL, kSpaceM + kSpaceXs / 3, kSpaceL};
     KeepClearOfBanner(card);
 
     LinearLayout& header = AddRow(card, "Header");
@@ -130,8 +129,11 @@ VersionsCard BuildVersionsCard(SceneObject& card, Remote::VersionsDialog& dialog
     LinearLayout& actions = AddRow(card, "Actions");
     actions.sharesEqually = true;
     dialog.likeButton = AddLikeButton(actions.object());
+    dialog.likeButtonGroup = dialog.likeButton->object().Add<CanvasGroup>();
 
-    AddCloseButton(card).onClick.Add(dialog, &Dialogs::DialogManager::CloseDialog);
+    Button& close = AddCloseButton(card);
+    close.rect().SetAnchoredX(-kSpaceL);
+    close.onClick.Add(dialog, &Dialogs::DialogManager::CloseDialog);
     return {header.object(), picture, likes, actions.object()};
 }
 

@@ -62,9 +62,9 @@ TrayNotice AddTrayNotice(SceneObject& content, std::string name, float width) {
     SceneObject& object = AddGroup(content, std::move(name), false).object();
     LayoutOf(object).SetPreferredSize({width, kCellSize});
     UiImage& disc = AddImage(object, "Disc", kSurface, kFullyRound);
-    disc.rect().Place(Anchor::kLeft, {0, 0}, Vec2(kDiscSize));
+    disc.rect().Place(Anchor::kLeft, {kSpaceXs, 0}, Vec2(kDiscSize));
     LinearLayout& lines = AddColumn(object, "Lines", kSpaceXs / 2);
-    lines.rect().Fill({.left = kDiscSize + kTrayPadding});
+    lines.rect().Fill({.left = kSpaceXs + kDiscSize + kCellGap});
     return {object, disc.object(), lines.object()};
 }
 

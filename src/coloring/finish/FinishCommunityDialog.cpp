@@ -105,11 +105,11 @@ void FinishCommunityDialog::UpdateMainImage() {
 void FinishCommunityDialog::UpdateViewButtons() {
     const bool isPublic = currentItem->isCommunityItem || GameSessionData::imgWasPublished;
     publishButton->object().SetActive(!isPublic);
-    SetDimmed(*publishButton, progress <= progressToPublish);
+    publishButton->object().Get<Graphic>()->SetAlpha(progress > progressToPublish ? 1 : kDimmedAlpha);
     backToArtButton->object().SetActive(currentItem->isCommunityItem && !GameSessionData::imgWasPublished);
     likesBadge->SetActive(isPublic);
     likeButton->object().SetActive(isPublic);
-    SetDimmed(*likeButton, !CanRate());
+    SetAlphaRateButtons(CanRate());
 }
 
 void FinishCommunityDialog::LoadCommunityImages() {
@@ -160,6 +160,8 @@ void FinishCommunityDialog::OnPublishButtonClick() {
 }
 
 void FinishCommunityDialog::PublishImage() {
+    // The toast of an attempt that failed a moment ago would swallow the outcome of this one.
+    communityNotification->StopShow();
     const std::optional<std::string> png = Files::TryRead(Pathes::GetPathToCurrentPreviewFreeMode());
     if (!png) {
         Log::Error("The picture cannot be published: its preview is missing.");

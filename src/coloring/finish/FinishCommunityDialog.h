@@ -23,7 +23,6 @@ public:
     Handle<Label> publishButtonText;
     Handle<SceneObject> postsCounter;
     Handle<Label> postsText;
-    /// Its object has a CanvasGroup, by which it is dimmed.
     Handle<Button> publishButton;
     Handle<Button> backToArtButton;
     /// Shown while an upload runs.

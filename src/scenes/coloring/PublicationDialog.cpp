@@ -24,8 +24,9 @@ NoPostsDialog& BuildNoPostsDialog(SceneObject& canvas) {
 
 void AddPostsCounter(SceneObject& header, FinishCommunityDialog& dialog) {
     dialog.postsCounter =
-        AddChip(header, "Posts", Anchor::kRight, kBackdrop, kSlate, "", Translate("Dialogs/Community/Posts")).object();
-    dialog.postsText = AddLabel(*dialog.postsCounter, "Count", "", kStrong.In(kVioletDeep));
+        AddChip(header, "Posts", Anchor::kRight, kLavenderPale, kSlate, "", Translate("Dialogs/Community/Posts"))
+            .object();
+    dialog.postsText = AddLabel(*dialog.postsCounter, "Count", "", kCaption.In(kVioletDeep));
 }
 
 SceneObject& AddUploadingNotice(SceneObject& picture) {
@@ -39,13 +40,14 @@ SceneObject& AddUploadingNotice(SceneObject& picture) {
 }
 
 void AddActions(SceneObject& actions, FinishCommunityDialog& dialog) {
+    constexpr float kUploadingAlpha = 0.7f;
     dialog.backToArtButton =
         AddButton(actions, "BackToArt", Translate("Dialogs/Community/BackToArt"), ButtonStyle::Secondary, "arrow_back");
     dialog.backToArtButton->object().SetAsFirstSibling();
     dialog.backToArtButton->onClick.Add(dialog, &FinishCommunityDialog::BackToPlayerArt);
 
     dialog.publishButton = AddButton(actions, "Publish", "", ButtonStyle::Primary, "public");
-    dialog.publishButton->object().Add<CanvasGroup>();
+    dialog.publishButton->disabledAlpha = kUploadingAlpha;
     dialog.publishButton->onClick.Add(dialog, &FinishCommunityDialog::OnPublishButtonClick);
     dialog.publishButtonText = dialog.publishButton->object().GetInChildren<Label>();
 }
