@@ -5,6 +5,7 @@
 #include "core/dialogs/RewardedVideoClosedDialog.h"
 #include "core/dialogs/RewardedVideoNotLoaded.h"
 #include "scenes/CommonDialogs.h"
+#include "scenes/RatingDialogs.h"
 
 namespace Tessarune::Scenes {
 namespace {
@@ -98,6 +99,7 @@ void BuildSharedDialogs(SceneObject& canvas, CommonUiManager& ui) {
     ui.downloadDialog = BuildDownloadDialog(canvas);
     ui.rewardedClosedDialog = BuildVideoClosedDialog(canvas);
     ui.rewardedNotLoadedDialog = BuildVideoNotLoadedDialog(canvas);
+    ui.rateUsDialog = BuildRateUsDialog(canvas);
     ui.exitDialog = BuildExitDialog(canvas);
 }
 
