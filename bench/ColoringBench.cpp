@@ -3,6 +3,8 @@
 #include "coloring/ColoringFreeModeManager.h"
 #include "coloring/GeneralColoringManager.h"
 #include "coloring/camera/CustomTouchCamera.h"
+#include "coloring/finish/FinishScreenManager.h"
+#include "coloring/finish/Recorder.h"
 #include "coloring/model/ProgressFile.h"
 #include "core/GameManager.h"
 #include "core/session/Pathes.h"
@@ -33,7 +35,9 @@ public:
     Player player;
     const VectorPicture picture;
 
-    explicit FilledPicture(const benchmark::State& state) : picture(GridOf(static_cast<int>(state.range(0)))) {
+    explicit FilledPicture(const benchmark::State& state) : FilledPicture(static_cast<int>(state.range(0))) {}
+
+    explicit FilledPicture(int regions) : picture(GridOf(regions)) {
         const std::string bytes = EncodePicture(picture);
         AssetCache(player.dataFolder / "AssetCache")
             .Store(Pathes::GetPictureRemoteAssetPath(kCategory, kName), Sha256Hex(bytes), bytes);
@@ -175,6 +179,45 @@ void Save(benchmark::State& state) {
     if (!Files::Exists(Pathes::GetPathToCurrentPreviewFreeMode())) state.SkipWithError("No preview was written");
 }
 BENCHMARK(Save)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Four of the six seconds in which the finish screen replays 2,000 fills.
+void FinishFrame(benchmark::State& state, bool isRecording) {
+    FilledPicture filled(2000);
+    filled.scene().coloringFreeMode->OnWorkDoneButtonClick();
+    filled.player.RunSeconds(1.6);
+    Recorder& recorder = *filled.scene().finishScreenManager->recorder;
+    if (!isRecording) recorder.StopRecording();
+    filled.player.RunFrames();
+
+    const std::uint64_t drawnBefore = GetRenderer().framesDrawn();
+    for (auto _ : state) filled.RunFrame();
+    if (std::cmp_not_equal(GetRenderer().framesDrawn() - drawnBefore, state.iterations()) ||
+        recorder.isRecording() != isRecording) {
+        state.SkipWithError("The replay ended early");
+    }
+    state.counters["draws"] = GetRenderer().drawCount();
+}
+BENCHMARK_CAPTURE(FinishFrame, Plain, false)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FinishFrame, Recording, true)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The frame in which Done is pressed: the share image, the save, the drawing and the start of the recording.
+void Done(benchmark::State& state) {
+    FilledPicture filled(state);
+    for (auto _ : state) {
+        filled.scene().coloringFreeMode->OnWorkDoneButtonClick();
+        filled.RunFrame();
+
+        state.PauseTiming();
+        if (!std::filesystem::remove(Pathes::GetPathToShareImage())) state.SkipWithError("No share image was written");
+        GetRenderer().drawsEveryFrame = false;
+        filled.Open();
+        filled.player.RunSeconds(1);
+        GetRenderer().drawsEveryFrame = true;
+        filled.RunFrame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Done)->Arg(2000)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Tessarune

@@ -167,9 +167,10 @@ void ColoringFreeModeManager::OnWorkDoneButtonClick() {
 
 void ColoringFreeModeManager::OnBackToWorkButtonClick() {
     onBackToWorkClickEvent();
-    if (Manager->HideFinishScreen() && touchCamera()) touchCamera()->RefreshCamera();
+    const bool wasShowing = Manager->HideFinishScreen();
     if (uiManager) uiManager->ShowUi();
     if (Manager->uiManager) Manager->uiManager->ShowUi();
+    if (wasShowing && touchCamera()) touchCamera()->RefreshCamera();
 }
 
 void ColoringFreeModeManager::ClearMeshes() {

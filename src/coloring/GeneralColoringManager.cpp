@@ -3,6 +3,7 @@
 #include "coloring/ColoringConsts.h"
 #include "coloring/ColoringFreeModeManager.h"
 #include "coloring/camera/CustomTouchCamera.h"
+#include "coloring/finish/FinishScreenManager.h"
 #include "coloring/palettes/FreeModeUiManager.h"
 #include "coloring/picture/ColoringSurroundManager.h"
 #include "coloring/picture/PreviewManager.h"
@@ -10,13 +11,21 @@
 #include "coloring/ui/GeneralUiManager.h"
 #include "core/GameManager.h"
 #include "core/audio/SoundsVibroManager.h"
+#include "core/layout/DeviceCanvasScaler.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
 #include "engine/scene/Stage.h"
+#include "engine/tween/Motion.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Tessarune::Coloring {
+namespace {
+
+constexpr float kFinishCameraZ = -10;
+constexpr float kPlayButtonFadeSeconds = 0.75f;
+
+}  // namespace
 
 const VectorPicture* GeneralColoringManager::asset() const {
     return _svgRenderer ? _svgRenderer->picture().get() : nullptr;
@@ -90,6 +99,7 @@ Routine GeneralColoringManager::StartColoring_Co() {
     co_await Until([this] { return wasPictureLoaded; });
 
     if (!game.config.isFirstPictureOpened) game.config.SetFirstPictureOpened();
+    if (finishScreenManager) finishScreenManager->object().SetActive(false);
     Init();
 }
 
@@ -135,6 +145,10 @@ void GeneralColoringManager::InitParts() {
         touchCamera->Init(imageSize);
     }
     if (previewManager) previewManager->InitCamera(imageSize.x, imageSize.y, 0);
+    if (finishScreenManager) {
+        finishScreenManager->Init(*this);
+        finishScreenManager->InitCamera(imageSize.x, imageSize.y, 0);
+    }
     if (coloringFreeMode && asset()) coloringFreeMode->Init();
 }
 
@@ -159,11 +173,34 @@ void GeneralColoringManager::FinishLevel() {
         uiManager->SetZoomButtonActive(false);
         uiManager->HideUi();
     }
+    if (finishScreenManager) StartRoutine(finishScreenManager->ShowFinishCanvas());
     if (touchCamera) {
         touchCamera->KillCameraTweens();
         touchCamera->SetEnabled(false);
     }
-    _waitForReplay = StartRoutine(ReproduceColoringAndDoAction({}));
+    _waitForReplay = StartRoutine(ReproduceColoringAndDoAction([this] {
+        if (finishScreenManager) finishScreenManager->MoveMiddlePanel();
+    }));
+    if (finishScreenManager && touchCamera && uiManager) GlideIntoFrame();
+}
+
+void GeneralColoringManager::GlideIntoFrame() {
+    touchCamera->FollowViewport();
+    Camera& camera = touchCamera->camera();
+    const float side = std::min(imageSize.x, imageSize.y);
+    const float frameShare =
+        finishScreenManager->imageTransform->sizeDelta().x / uiManager->finishCanvasScaler->GetCanvasWidth();
+    const float size = std::max(side, side / camera.aspect()) / 2 / frameShare;
+
+    const float frameY = finishScreenManager->GetMiddlePanelLocalPosY() -
+                         uiManager->GetTopBoundaryPx() / 2 / uiManager->canvas->scaleFactor();
+    const float offset = imageSize.x < imageSize.y ? GameSessionData::Item->offset : 0;
+    const Vec3 position(0, size * uiManager->GetImageOffset(frameY) + offset, kFinishCameraZ);
+
+    TweenOrthographicSize(camera, size, ColoringConsts::ShowingFinalScreenTime).SetEase(Ease::Linear);
+    TweenPosition(camera.object(), position, ColoringConsts::ShowingFinalScreenTime).SetEase(Ease::Linear);
+    // The frame takes over with the very view that the glide ends on.
+    finishScreenManager->SetOffset(offset);
 }
 
 Routine GeneralColoringManager::ReproduceColoringAndDoAction(Action onComplete) {
@@ -175,10 +212,14 @@ Routine GeneralColoringManager::ReproduceColoringAndDoAction(Action onComplete) 
 
 void GeneralColoringManager::ReproduceColoring() {
     PlayClick();
-    StartReplay({});
+    if (finishScreenManager) finishScreenManager->SetVisiblePlayButton(false, 0);
+    StartReplay([this] {
+        if (finishScreenManager) finishScreenManager->SetVisiblePlayButton(true, kPlayButtonFadeSeconds);
+    });
 }
 
 void GeneralColoringManager::StartReplay(Action onComplete) {
+    if (finishScreenManager) finishScreenManager->StopShine();
     isReproduceColoring = true;
     _currentManager->ReproduceColoring(Bind([this, onComplete = std::move(onComplete)] {
         isReproduceColoring = false;
@@ -195,7 +236,7 @@ void GeneralColoringManager::StopReproduceColoring() {
 }
 
 bool GeneralColoringManager::HideFinishScreen() {
-    return touchCamera && !touchCamera->IsEnabled();
+    return finishScreenManager && finishScreenManager->HideFinishCanvas();
 }
 
 void GeneralColoringManager::ClearPreviousColoring() {

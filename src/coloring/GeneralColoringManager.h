@@ -81,6 +81,7 @@ private:
     void Init();
     void InitParts();
     bool ArePalettesReady() const;
+    void GlideIntoFrame();
     void StartReplay(Action onComplete);
 
     Handle<ColoringManager> _currentManager;

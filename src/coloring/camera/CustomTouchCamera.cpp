@@ -65,6 +65,16 @@ void CustomTouchCamera::Reframe() {
     object().SetPosition(position);
 }
 
+void CustomTouchCamera::FollowViewport() {
+    if (!uiManager) return;
+    const Rect before = camera().PixelRect();
+    camera().SetViewport(uiManager->GetViewportRect());
+    const Rect after = camera().PixelRect();
+    const float unitsPerPixel = 2 * camera().orthographicSize() / before.height;
+    camera().SetOrthographicSize(unitsPerPixel * after.height / 2);
+    object().SetPosition(object().position() + Vec3((after.center() - before.center()) * unitsPerPixel, 0));
+}
+
 void CustomTouchCamera::RefreshCamera() {
     KillCameraTweens();
     StopMoving();
@@ -72,6 +82,8 @@ void CustomTouchCamera::RefreshCamera() {
     ignoreSpring = false;
     camera().SetOrthographicSize(maxZoom);
     SetEnabled(true);
+    // The viewport and the banner may have changed while it was disabled.
+    Reframe();
     ShowZoomButton();
 }
 

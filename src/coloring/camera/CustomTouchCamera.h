@@ -34,6 +34,8 @@ public:
     void Init(Vec2 imageSize);
     /// Follows a change of the bottom panel, keeping the zoom. Does nothing before Init or while disabled.
     void Reframe();
+    /// Takes the UI's present viewport, and leaves the picture exactly where it is on the screen.
+    void FollowViewport();
     /// Back to the whole picture at once, and enabled.
     void RefreshCamera();
     void DoZoomOut(Action onComplete = {});

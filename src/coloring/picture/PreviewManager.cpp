@@ -1,10 +1,10 @@
 #include "coloring/picture/PreviewManager.h"
 
+#include "coloring/picture/GallerySave.h"
 #include "core/dialogs/SystemSettingsDialog.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "engine/base/Application.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/image/Png.h"
 #include "engine/scene/SceneObject.h"
@@ -14,20 +14,13 @@ namespace Tessarune::Coloring {
 namespace {
 
 constexpr float kCameraZ = -20;
-/// Lets the button's pressed state show before the large render holds the frame up.
-constexpr float kGallerySaveDelay = 0.1f;
-
-std::string FileNameForNow() {
-    const LocalTime now = GetClock().LocalNow();
-    const std::chrono::hh_mm_ss time(now - std::chrono::floor<std::chrono::days>(now));
-    return fmt::format("{}-{}-{}.png", time.hours().count(), time.minutes().count(), time.seconds().count());
-}
 
 }  // namespace
 
 void PreviewManager::InitCamera(float width, float height, float offset) {
     if (!previewCamera) return;
     previewCamera->SetOrthographicSize(std::min(width, height) / 2);
+    if (shareOverlay) shareOverlay->SetLocalScale(previewCamera->orthographicSize());
     _isVertical = width < height;
     SetOffset(offset);
 }
@@ -56,7 +49,7 @@ Path PreviewManager::MakeSharedImage() {
 }
 
 Routine PreviewManager::SaveImageToDevice() {
-    co_await Seconds(kGallerySaveDelay);
+    co_await Seconds(GallerySave::kDelay);
     Platform::Gallery& gallery = *Platform::GetDevice().gallery;
     const bool isGranted = gallery.HasWritePermission(Platform::MediaType::Image);
     Log::Warning("Has permission to save Image on device = {}", BoolText(isGranted));
@@ -67,7 +60,7 @@ Routine PreviewManager::SaveImageToDevice() {
         co_return;
     }
     Log::Warning("Save Image To Device");
-    gallery.SaveImage(EncodeShareImage(), GetApplication().productName, FileNameForNow(), *this,
+    gallery.SaveImage(EncodeShareImage(), GetApplication().productName, GallerySave::FileNameForNow("png"), *this,
                       [this](bool success, const Path& path) {
                           Log::Info("Image save result: {} {}", BoolText(success), path.string());
                           (success ? OnImageSavedSuccess : OnImageSavedFailed)();

@@ -18,6 +18,8 @@ public:
     RenderTargetPtr rt_Preview;
     RenderTargetPtr rt_2048;
     Handle<Dialogs::SystemSettingsDialog> systemSettingsDialog;
+    /// An optional child, which is scaled so that the image runs from -1 to 1 in it.
+    Handle<SceneObject> shareOverlay;
     std::uint32_t layerMaskPreview = RenderLayers::kPreviewMask;
     std::uint32_t layerMaskShare = RenderLayers::kShareMask;
 

@@ -12,23 +12,30 @@ void GeneralUiManager::OnStart() {
 }
 
 void GeneralUiManager::ShowUi() {
+    _isUiHidden = false;
     if (freeModeUi) freeModeUi->ShowUi();
 }
 
 void GeneralUiManager::HideUi() {
+    _isUiHidden = true;
     if (freeModeUi) freeModeUi->HideUi();
 }
 
+// The finish screen's frame reaches down to where the palette was, and the picture must be able to glide there.
+float GeneralUiManager::ReservedHeight() const {
+    return _isUiHidden ? 0 : bottomPanel->height();
+}
+
 Rect GeneralUiManager::GetViewportRect() const {
-    return {0, bottomPanel->height() / _canvasSize.y, 1, 1};
+    return {0, ReservedHeight() / _canvasSize.y, 1, 1};
 }
 
 float GeneralUiManager::GetImageOffset(float imageLocalPosY) const {
-    return -(imageLocalPosY - bottomPanel->height() / 2) / (_canvasSize.y / 2) / (1 - GetViewportRect().y);
+    return -(imageLocalPosY - ReservedHeight() / 2) / (_canvasSize.y / 2) / (1 - GetViewportRect().y);
 }
 
 float GeneralUiManager::GetBottomBoundaryPx() const {
-    return bottomPanel->height() * GetScreen().size().y / canvasScaler->GetCanvasHeight();
+    return ReservedHeight() * GetScreen().size().y / canvasScaler->GetCanvasHeight();
 }
 
 float GeneralUiManager::GetTopBoundaryPx() const {

@@ -22,7 +22,7 @@ public:
     Handle<Core::DeviceCanvasScaler> canvasScaler;
     Handle<Core::DeviceCanvasScaler> finishCanvasScaler;
     Handle<UiRect> topPanel;
-    /// Its height is the band that the picture's camera leaves free.
+    /// Its height is the band that the picture's camera leaves free while the controls show.
     Handle<UiRect> bottomPanel;
     Handle<Button> zoomOutButton;
     Handle<FreeModeUiManager> freeModeUi;
@@ -44,7 +44,10 @@ public:
     void OnStart() override;
 
 private:
+    float ReservedHeight() const;
+
     Vec2 _canvasSize{1, 1};
+    bool _isUiHidden = false;
 };
 
 }  // namespace Tessarune::Coloring

@@ -30,6 +30,7 @@ public:
     bool hasGl() const { return _painter != nullptr; }
 
     /// Window pixels for each screen pixel.
+    float renderScale() const { return _renderScale; }
     void SetRenderScale(float scale);
 
     /// The screen as it looks now, at the window's resolution.

@@ -16,6 +16,7 @@
 #include "core/utils/CommonUtils.h"
 #include "scenes/Theme.h"
 #include "scenes/coloring/ColoringControls.h"
+#include "scenes/coloring/FinishScreen.h"
 #include "scenes/coloring/PictureWorld.h"
 
 namespace Tessarune::Scenes {
@@ -98,6 +99,7 @@ void BuildColoringScene(SceneObject& root) {
     manager.splashes = AddSplashes(root);
 
     BuildColoringControls(root, manager);
+    BuildFinishScreen(root, manager);
 
     CustomTouchCamera& camera = AddTouchCamera(root);
     camera.uiManager = manager.uiManager;

@@ -73,12 +73,17 @@ void AddPublicationBadges(SceneObject& cell) {
 
 }  // namespace
 
+SceneObject& AddAdBadge(SceneObject& cell) {
+    UiImage& badge = AddBadge(cell, "AdIcon", kVioletDeep, kWhite, "play_arrow", Translate("Menu/Cell/Ad"));
+    PlaceInCorner(badge, Anchor::kBottomRight);
+    return badge.object();
+}
+
 UiRect& BuildPictureCell(SceneObject& cell) {
     cell.Add<UiImage>().SetCornerRadius(kRadiusCard).SetShadow(kCardShadow);
     AddPreview(cell);
 
-    PlaceInCorner(AddBadge(cell, "AdIcon", kVioletDeep, kWhite, "play_arrow", Translate("Menu/Cell/Ad")),
-                  Anchor::kBottomRight);
+    AddAdBadge(cell);
     PlaceInCorner(AddBadge(cell, "NewIcon", kRose, kWhite, "", Translate("Menu/Cell/New")), Anchor::kTopLeft);
     PlaceInCorner(AddBadge(cell, "YourArtIcon", kGold, kInk, "brush", Translate("Menu/Cell/YourArt")),
                   Anchor::kTopLeft);

@@ -10,4 +10,7 @@ inline constexpr float kPictureCellOverhang = 130;
 /// Makes the object a gallery cell: a rounded card with a preview and every badge.
 UiRect& BuildPictureCell(SceneObject& cell);
 
+/// "AdIcon", in the corner of a picture that a rewarded video unlocks.
+SceneObject& AddAdBadge(SceneObject& cell);
+
 }  // namespace Tessarune::Scenes

@@ -1,0 +1,381 @@
+#include "coloring/finish/FinishScreenManager.h"
+
+#include "coloring/ColoringConsts.h"
+#include "coloring/ColoringFreeModeManager.h"
+#include "coloring/GeneralColoringManager.h"
+#include "coloring/camera/CustomTouchCamera.h"
+#include "coloring/finish/FinishImageNotification.h"
+#include "coloring/finish/FinishScreenBottomPanel.h"
+#include "coloring/finish/FinishScreenItemManager.h"
+#include "coloring/finish/NextPicturesPanel.h"
+#include "coloring/finish/Recorder.h"
+#include "coloring/finish/ShareBubble.h"
+#include "coloring/picture/PreviewManager.h"
+#include "core/GameManager.h"
+#include "core/audio/SoundsVibroManager.h"
+#include "core/dialogs/RateUsDialog.h"
+#include "core/layout/DeviceCanvasScaler.h"
+#include "core/layout/SafeAreaOffsets.h"
+#include "core/session/GameSessionData.h"
+#include "core/session/Pathes.h"
+#include "core/ui/CommonUiManager.h"
+#include "core/utils/CommonUtils.h"
+#include "core/utils/ShareUtils.h"
+#include "engine/base/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/Localization.h"
+#include "engine/tween/Motion.h"
+#include "engine/ui/UiParticles.h"
+
+namespace Tessarune::Coloring {
+namespace {
+
+constexpr float kCameraZ = -20;
+constexpr int kTitleCount = 9;
+
+// Canvas units
+constexpr float kMiddlePanelRestY = -995;
+constexpr float kBottomPanelOffScreenY = -3040;
+constexpr float kBottomPanelDropOnPhone = 1740;
+constexpr float kBottomPanelDropOnTablet = 1926;
+constexpr float kTabletMiddlePanelHeight = 1676;
+constexpr float kTabletMiddlePanelDrop = 93;
+constexpr float kTabletPictureSide = 1500;
+/// What the narrowest tablets keep free beside the picture, both sides together.
+constexpr float kLeastSideRoom = 96;
+
+constexpr float kFrameFadeSeconds = 0.5f;
+constexpr float kPanSeconds = 1.5f;
+constexpr float kMiddlePanelSeconds = 1;
+constexpr float kFrontFadeSeconds = 1;
+constexpr float kBottomPanelSeconds = 0.6f;
+constexpr float kBottomPanelOvershoot = 1;
+
+constexpr Vec2 kShineEnd{884, -1005};
+constexpr float kShineEndAlpha = 0.2f;
+constexpr float kShineSeconds = 0.7f;
+constexpr float kShineStopSeconds = 0.1f;
+// Least and most seconds
+constexpr Vec2 kPauseBeforeShine{1.5f, 2.5f};
+constexpr Vec2 kPauseAfterShine{5, 9};
+
+GameConfig& Config() {
+    return GameManager::Instance->config;
+}
+
+void HideAtOnce(CanvasGroup& group, bool blocksInput) {
+    KillTweens(group);
+    group.SetAlpha(0);
+    group.blocksInput = blocksInput;
+}
+
+}  // namespace
+
+float FinishScreenManager::bottomPanelAnchoredPositionY() {
+    return Config().isTablet ? kBottomPanelDropOnTablet : kBottomPanelDropOnPhone;
+}
+
+bool FinishScreenManager::isReproducing() const {
+    return _manager && _manager->isReproduceColoring;
+}
+
+void FinishScreenManager::OnEnabled() {
+    finishCamera->object().SetActive(true);
+    Config().onOffsetChange.Add(*this, &FinishScreenManager::OnOffsetChange);
+    // The banner may have come while the player was colouring.
+    OnOffsetChange(Config().CurrentOffset());
+    _manager->previewManager->OnImageSavedSuccess.Add(*this, &FinishScreenManager::OnSaveSuccess);
+    _manager->previewManager->OnImageSavedFailed.Add(*this, &FinishScreenManager::OnSaveFailed);
+    recorder->OnVideoSavedSuccess.Add(*this, &FinishScreenManager::OnSaveSuccess);
+    recorder->OnVideoSavedFailed.Add(*this, &FinishScreenManager::OnSaveFailed);
+}
+
+void FinishScreenManager::OnDisabled() {
+    finishCamera->object().SetActive(false);
+    StopShine();
+    if (GameManager::Instance) Config().onOffsetChange.Remove(*this);
+    _manager->previewManager->OnImageSavedSuccess.Remove(*this);
+    _manager->previewManager->OnImageSavedFailed.Remove(*this);
+    recorder->OnVideoSavedSuccess.Remove(*this);
+    recorder->OnVideoSavedFailed.Remove(*this);
+}
+
+void FinishScreenManager::Init(GeneralColoringManager& manager) {
+    _manager = manager;
+    if (Config().isTablet) SetTabletSizes();
+    _initMiddlePanelY = middlePanel->anchoredPosition().y;
+    SetBottomButtonsSizes();
+    frontGroup->SetTopOffset();
+    // The first replay fades the shine out, and may do so before this object is first active.
+    InitShine();
+}
+
+void FinishScreenManager::SetTabletSizes() {
+    middlePanel->SetHeight(kTabletMiddlePanelHeight);
+    middlePanel->SetAnchoredY(middlePanel->anchoredPosition().y - kTabletMiddlePanelDrop);
+    imageTransform->SetSize(Vec2(std::min(kTabletPictureSide, finishCanvas->GetCanvasWidth() - kLeastSideRoom)));
+}
+
+void FinishScreenManager::SetBottomButtonsSizes() {
+    bottomPanel->SetAnchoredPosition({0, kBottomPanelOffScreenY});
+    OnOffsetChange(Config().CurrentOffset());
+}
+
+void FinishScreenManager::OnOffsetChange(float offset) {
+    if (freeModePanel) freeModePanel->SetBottomButtonsSizes(finishCanvas->GetCanvasHeight(), offset);
+}
+
+void FinishScreenManager::InitCamera(float width, float height, float offset) {
+    finishCamera->SetOrthographicSize(std::min(width, height) / 2);
+    _isVertical = width < height;
+    _restingOffset = offset;
+    SetOffset(offset);
+}
+
+void FinishScreenManager::SetOffset(float offset) {
+    KillTweens(finishCamera->object());
+    finishCamera->object().SetPosition(CameraPositionFor(offset));
+}
+
+Vec3 FinishScreenManager::CameraPositionFor(float offset) const {
+    return _isVertical ? Vec3(0, offset, kCameraZ) : Vec3(offset, 0, kCameraZ);
+}
+
+// One texel for each pixel of the window, which the player can resize at any time.
+void FinishScreenManager::FitPictureTexture() {
+    const float pixels = imageTransform->ScreenBounds().width * GetRenderer().renderScale();
+    const int side = std::max(static_cast<int>(std::lround(pixels)), 1);
+    if (finishCamera->target() && finishCamera->target()->width() == side) return;
+    finishCamera->SetTarget(RenderTarget::Create(side, side));
+    rawImage->SetTexture(finishCamera->target()->texture());
+}
+
+void FinishScreenManager::SetColoringCameraDraws(bool draws) {
+    if (_manager && _manager->touchCamera) _manager->touchCamera->camera().SetEnabled(draws);
+}
+
+float FinishScreenManager::GetMiddlePanelLocalPosY() const {
+    return middlePanel->object().localPosition().y;
+}
+
+Routine FinishScreenManager::ShowFinishCanvas() {
+    GameSessionData::imgWasPublished = false;
+    RemovePrevData();
+    finishCanvas->object().SetActive(true);
+    FitPictureTexture();
+    finishCamera->SetEnabled(true);
+    MakeSharedImage();
+    co_await EndOfFrame();
+
+    recorder->StartRecording();
+    playButton->object().SetActive(_manager->coloringFreeMode->CanShowReproduction());
+    congratzTitleText->SetText(Translate(fmt::format("Congratz/{}", GetRandom().Int(0, kTitleCount - 1))));
+    co_await Seconds(ColoringConsts::ShowingFinalScreenTime);
+
+    RevealFrame();
+    co_await Until([this] { return !isReproducing(); });
+
+    RevealControls();
+}
+
+void FinishScreenManager::RemovePrevData() {
+    _shineSequence = {};
+    HideAtOnce(*backCanvasGroup, true);
+    HideAtOnce(*frontCanvasGroup, false);
+    HideAtOnce(*middlePanelCanvasGroup, false);
+    rawImage->SetColor(Color(kWhite).WithAlpha(0));
+    if (freeModePanel) freeModePanel->RemovePrevPics();
+    KillTweens(*middlePanel);
+    middlePanel->SetAnchoredY(_initMiddlePanelY);
+    KillTweens(*bottomPanel);
+    bottomPanel->SetAnchoredPosition({0, -bottomPanelAnchoredPositionY() - bottomPanel->height()});
+    SetVisiblePlayButton(false, 0);
+}
+
+// A full disk must not end the show, which would leave the player without a single button.
+void FinishScreenManager::MakeSharedImage() {
+    try {
+        _manager->previewManager->MakeSharedImage();
+    } catch (const FileError& error) {
+        Log::Error("Cannot write the share image: {}", error.what());
+        // What is there shows an earlier picture.
+        std::error_code ignored;
+        std::filesystem::remove(Pathes::GetPathToShareImage(), ignored);
+    }
+}
+
+void FinishScreenManager::RevealFrame() {
+    rawImage->SetColor(kWhite);
+    object().SetActive(true);
+    TweenAlpha(*backCanvasGroup, 1, kFrameFadeSeconds).OnComplete(Bind([this] {
+        SetColoringCameraDraws(false);
+        // A tall picture glides in at its catalogue offset, but the frame must end on the part that is saved.
+        TweenPosition(finishCamera->object(), CameraPositionFor(_restingOffset), kPanSeconds).SetEase(Ease::InOutSine);
+    }));
+    TweenAlpha(*middlePanelCanvasGroup, 1, kFrameFadeSeconds);
+    middlePanelCanvasGroup->blocksInput = true;
+}
+
+void FinishScreenManager::MoveMiddlePanel() {
+    TweenAnchoredY(*middlePanel, kMiddlePanelRestY, kMiddlePanelSeconds);
+    SetVisiblePlayButton(true, kMiddlePanelSeconds);
+}
+
+void FinishScreenManager::RevealControls() {
+    // The back key can close the screen in the frame between the replay's end and this.
+    if (!object().IsActive()) return recorder->StopRecording();
+
+    TweenAlpha(*frontCanvasGroup, 1, kFrontFadeSeconds).OnComplete(Bind([this] {
+        frontCanvasGroup->blocksInput = true;
+    }));
+    if (itemTemplate && freeModePanel) SuggestNextPics();
+    DoShine();
+    DoConfetti();
+    TweenAnchoredY(*bottomPanel, -bottomPanelAnchoredPositionY(), kBottomPanelSeconds)
+        .SetEase(Ease::OutBack, kBottomPanelOvershoot)
+        .OnComplete(Bind([this] {
+            onFinishScreenShowed();
+            recorder->StopRecording();
+        }));
+    GameManager::Instance->TryShowInAppReview();
+}
+
+void FinishScreenManager::SuggestNextPics() {
+    const std::vector<ItemToSave> pictures =
+        GameManager::Instance->GetNextItems(GameSessionData::CollectionId, GameSessionData::Item->itemName);
+    freeModePanel->object().SetActive(true);
+    if (pictures.empty()) return freeModePanel->DisableNextPics();
+    SetNextPics(*freeModePanel->nextPicturesParent, pictures);
+}
+
+void FinishScreenManager::SetNextPics(SceneObject& parent, const std::vector<ItemToSave>& pictures) {
+    for (const ItemToSave& picture : pictures) {
+        const Action startNewPic = Bind([this, picture] {
+            _manager->StopReproduceColoring();
+            nextPicsPanel->HidePanelImmediately();
+            CommonUtils::LoadColoringScene(picture.collectionId, picture.itemName);
+        });
+        FinishScreenItemManager& tile = itemTemplate.Instantiate(parent);
+        tile.object().SetName(picture.itemName);
+        tile.SetItem(picture.collectionId, picture.itemName, startNewPic);
+    }
+}
+
+bool FinishScreenManager::HideFinishCanvas() {
+    const bool wasShowing = object().IsActive();
+    object().SetActive(false);
+    finishCamera->SetEnabled(false);
+    KillTweens(*backCanvasGroup);
+    SetColoringCameraDraws(true);
+    StopShine();
+    nextPicsPanel->HidePanelImmediately();
+    return wasShowing;
+}
+
+void FinishScreenManager::SetVisiblePlayButton(bool state, float duration) {
+    KillTweens(*playButton);
+    TweenAlpha(*playButton, state ? 1 : 0, duration);
+    playButton->blocksInput = state;
+}
+
+void FinishScreenManager::InitShine() {
+    if (_shineTransform) return;
+    _shineTransform = shine->rect();
+    _initShinePosition = _shineTransform->anchoredPosition();
+    _initShineColor = shine->color();
+}
+
+void FinishScreenManager::DoShine() {
+    InitShine();
+    // After a very short replay the fade of StopShine is still running.
+    KillTweens(*shine);
+    _shineTransform->SetAnchoredPosition(_initShinePosition);
+    shine->SetColor(_initShineColor);
+
+    const auto randomPause = [](Vec2 range) { return GetRandom().Range(range.x, range.y); };
+    _shineSequence = Sequence(*this);
+    _shineSequence.Append(TweenAnchoredPosition(*_shineTransform, kShineEnd, kShineSeconds))
+        .Join(TweenAlpha(*shine, kShineEndAlpha, kShineSeconds))
+        .AppendInterval(randomPause(kPauseAfterShine))
+        .PrependInterval(randomPause(kPauseBeforeShine))
+        .OnComplete([this] { DoShine(); });
+}
+
+void FinishScreenManager::StopShine() {
+    _shineSequence.Kill();
+    TweenAlpha(*shine, 0, kShineStopSeconds);
+}
+
+void FinishScreenManager::DoConfetti() {
+    for (const Handle<UiParticles>& burst : confetti) burst->Play();
+}
+
+Routine FinishScreenManager::DoFireworks() {
+    co_await NextFrame();
+}
+
+void FinishScreenManager::OnBackToColoringButtonClick() {
+    PlayClickSound();
+    if (isReproducing()) return;
+    _manager->coloringFreeMode->OnBackToWorkButtonClick();
+    shareBubble->Hide(true);
+}
+
+void FinishScreenManager::OnSaveImageClick() {
+    PlayClickSound();
+    StartRoutine(_manager->previewManager->SaveImageToDevice());
+}
+
+void FinishScreenManager::OnSaveVideoClick() {
+    PlayClickSound();
+    recorder->SaveVideoToDevice();
+}
+
+void FinishScreenManager::OnShareClick() {
+    PlayClickSound();
+    shareBubble->Show();
+}
+
+void FinishScreenManager::OnShareImageButtonClick() {
+    PlayClickSound();
+    const Path image = Pathes::GetPathToShareImage();
+    if (!Files::Exists(image)) return OnSaveFailed();
+    ShareUtils::Share(image);
+}
+
+void FinishScreenManager::OnShareVideoButtonClick() {
+    PlayClickSound();
+    StartRoutine(ShareVideo(false));
+}
+
+void FinishScreenManager::OnShareToTikTokClick() {
+    PlayClickSound();
+    StartRoutine(ShareVideo(true));
+}
+
+Routine FinishScreenManager::ShareVideo(bool toTikTok) {
+    co_await recorder->WaitForVideo();
+    const Path video = Pathes::GetPathToShareVideo();
+    if (!Files::Exists(video)) {
+        OnSaveFailed();
+    } else if (toTikTok) {
+        ShareUtils::ShareToTikTok(video);
+    } else {
+        ShareUtils::Share(video);
+    }
+}
+
+void FinishScreenManager::OnRateAppClick() {
+    PlayClickSound();
+    GameManager::Instance->uiManager->rateUsDialog->ShowDialog();
+}
+
+void FinishScreenManager::OnSaveSuccess() {
+    finishImageNotification->ShowSaveNotif(true);
+}
+
+void FinishScreenManager::OnSaveFailed() {
+    finishImageNotification->ShowSaveNotif(false);
+}
+
+}  // namespace Tessarune::Coloring

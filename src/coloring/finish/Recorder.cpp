@@ -1,0 +1,88 @@
+#include "coloring/finish/Recorder.h"
+
+#include "coloring/picture/GallerySave.h"
+#include "core/dialogs/SystemSettingsDialog.h"
+#include "core/session/GameSessionData.h"
+#include "core/session/Pathes.h"
+#include "engine/base/Application.h"
+#include "engine/base/Strings.h"
+#include "platform/Device.h"
+
+namespace Tessarune::Coloring {
+namespace {
+
+constexpr std::string_view TAG = "[Recorder] ";
+
+Platform::ScreenRecorder& rec() {
+    return *Platform::GetDevice().recorder;
+}
+
+}  // namespace
+
+void Recorder::OnStart() {
+    _fileName = Pathes::GetPathToShareVideo().stem().string();
+}
+
+void Recorder::OnDestroyed() {
+    rec().Dispose();
+}
+
+void Recorder::StartRecording() {
+    if (std::exchange(_isRecording, true)) return;
+    Log::Info("{}Start Recording", TAG);
+    rec().SetMicrophoneEnabled(false);
+    rec().Start(_fileName);
+}
+
+void Recorder::StopRecording() {
+    if (!std::exchange(_isRecording, false)) return;
+    Log::Info("{}Stop Recording", TAG);
+    rec().Stop();
+}
+
+void Recorder::PauseRecording() {
+    if (!_isRecording) return;
+    Log::Info("{}Pause Recording", TAG);
+    rec().Pause();
+}
+
+void Recorder::ResumeRecording() {
+    if (!_isRecording) return;
+    Log::Info("{}Resume Recording", TAG);
+    rec().Resume();
+}
+
+Routine Recorder::WaitForVideo() {
+    while (_isRecording || rec().IsFinishing()) co_await NextFrame();
+}
+
+void Recorder::SaveVideoToDevice() {
+    StartRoutine(SaveVideoToDevice_Co());
+}
+
+Routine Recorder::SaveVideoToDevice_Co() {
+    co_await Seconds(GallerySave::kDelay);
+    co_await WaitForVideo();
+    Platform::Gallery& gallery = *Platform::GetDevice().gallery;
+    const bool isGranted = gallery.HasWritePermission(Platform::MediaType::Video);
+    Log::Warning("{}Has permission to save Video on device? - {}", TAG, BoolText(isGranted));
+
+    const Path video = Pathes::GetPathToShareVideo();
+    if (!Files::Exists(video)) {
+        Log::Warning("{}Video file not exists - {}", TAG, video.string());
+        OnVideoSavedFailed();
+    } else if (GameSessionData::isFirstSaveFileOnDevice || isGranted) {
+        Log::Warning("{}Save Video To Device", TAG);
+        gallery.SaveVideo(video, GetApplication().productName, GallerySave::FileNameForNow("mp4"), *this,
+                          [this](bool success, const Path& path) {
+                              Log::Info("{}Video save result: {} {}", TAG, BoolText(success), path.string());
+                              (success ? OnVideoSavedSuccess : OnVideoSavedFailed)();
+                          });
+        GameSessionData::isFirstSaveFileOnDevice = false;
+    } else {
+        if (systemSettingsDialog) systemSettingsDialog->ShowDialog();
+        OnVideoSavedFailed();
+    }
+}
+
+}  // namespace Tessarune::Coloring

@@ -1,0 +1,161 @@
+#include "scenes/coloring/FinishPanel.h"
+
+#include "coloring/finish/FinishImageNotification.h"
+#include "coloring/finish/FinishScreenBottomPanel.h"
+#include "coloring/finish/ShareBubble.h"
+#include "engine/base/Screen.h"
+#include "scenes/Widgets.h"
+#include "scenes/coloring/NextPicturesSheet.h"
+
+namespace Tessarune::Scenes {
+namespace {
+
+using namespace Coloring;
+using namespace Theme;
+using namespace Widgets;
+using Handler = void (FinishScreenManager::*)();
+
+constexpr float kDiscSize = 128;
+constexpr float kCaptionHeight = 56;
+constexpr float kToolHeight = kDiscSize + kCaptionHeight;
+/// A panel with this much of the screen gives the community button a row of its own.
+constexpr float kRoomForTwoRows = 1000;
+constexpr float kContentWidth = 1440 - 2 * kSpaceM;
+constexpr float kCommunityWidth = 470;
+
+/// A disc over its caption; the two are one button.
+Button& AddTool(SceneObject& row, std::string name, std::string icon, FinishScreenManager& finish, Handler handler) {
+    SceneObject& tool = AddGroup(row, name).object();
+    LayoutOf(tool).SetPreferredSize({0, kToolHeight});
+    LayoutOf(tool).flexible = 1;
+    UiImage& disc = AddImage(tool, "Disc", kLavenderPale, kFullyRound);
+    disc.rect().Place(Anchor::kTop, {0, 0}, Vec2(kDiscSize));
+    AddIcon(disc.object(), "Icon", std::move(icon), kVioletDeep, 72);
+    AddLabel(tool, "Caption", Translate("Finish/" + name), kCaption.Sized(36)).rect().AlongBottom(kCaptionHeight);
+
+    auto& button = tool.Add<Button>();
+    button.onClick.Add(finish, handler);
+    return button;
+}
+
+/// Lies under the sheet of next pictures, and shows when that has nothing to offer.
+void AddNothingLeftNote(SceneObject& panel, float drop) {
+    constexpr Vec2 kSize{860, 120};
+    AddParagraph(panel, "NothingLeft", Translate("Finish/NothingLeft"), kCaption)
+        .rect()
+        .Place(Anchor::kTop, {0, -drop - kSpaceXs}, kSize);
+}
+
+Button& AddShareTarget(ShareBubble& bubble, std::string name, std::string icon) {
+    const std::string text = Translate("Finish/Share/" + name);
+    Button& button = AddButton(bubble.bubble->object(), std::move(name), text, ButtonStyle::Secondary, std::move(icon));
+    button.object().Get<LinearLayout>()->alignment = Anchor::kLeft;
+    bubble.buttons.emplace_back(button.rect());
+    return button;
+}
+
+}  // namespace
+
+FinishButtons BuildFinishPanel(SceneObject& parent, FinishScreenManager& finish, Action goToMenu) {
+    const float room = parent.rect().height() - FinishScreenManager::bottomPanelAnchoredPositionY();
+    const bool hasTwoRows = room >= kRoomForTwoRows;
+
+    // The white sheet reaches further down than the panel, so that its overshoot shows no gap.
+    SceneObject& panel = AddGroup(parent, "BottomPanel").AlongTop(room + kSpaceXl).object();
+    AddCard(panel, "Sheet", kRadiusSheet).rect().Fill({.bottom = -kRadiusSheet});
+    finish.bottomPanel = panel.rect();
+    finish.freeModePanel = panel.Add<FinishScreenBottomPanel>();
+
+    const float margin = hasTwoRows ? kSpaceL : kSpaceM;
+    LinearLayout& layout = AddRow(panel, "Buttons", 0);
+    SceneObject& row = layout.object();
+    const float rowWidth = std::min(parent.rect().width() - 2 * kSpaceM, kContentWidth + 4 * kSpaceL);
+    row.rect().Place(Anchor::kTop, {0, -margin}, {rowWidth, kToolHeight});
+    finish.freeModePanel->bottomButtonsLayout = layout;
+    // All that the sheet's rim can spare.
+    finish.freeModePanel->paddingTop = -kSpaceXs;
+    finish.freeModePanel->paddingBottom = kSpaceXs;
+
+    AddTool(row, "SaveImage", "file_download", finish, &FinishScreenManager::OnSaveImageClick);
+    AddTool(row, "SaveVideo", "videocam", finish, &FinishScreenManager::OnSaveVideoClick);
+    Button& share = AddTool(row, "Share", "share", finish, &FinishScreenManager::OnShareClick);
+    AddTool(row, "Rate", "star", finish, &FinishScreenManager::OnRateAppClick);
+
+    float drop = margin + kToolHeight + kSpaceS;
+    Button& community =
+        AddButton(hasTwoRows ? panel : row, "Community", Translate(hasTwoRows ? "Finish/Community" : "Finish/Publish"),
+                  ButtonStyle::Primary, "public");
+    community.object().Get<LinearLayout>()->padding = Insets::Sides(kSpaceM);
+    if (hasTwoRows) {
+        community.rect().Place(Anchor::kTop, {0, -drop - kSpaceXs}, {kContentWidth - 2 * kSpaceM, kTouchTarget});
+        drop += kSpaceXs + kTouchTarget + kSpaceL;
+    } else {
+        LayoutOf(community.object()).SetPreferredSize({kCommunityWidth, kTouchTarget});
+    }
+
+    AddNothingLeftNote(panel, drop);
+    BuildNextPicturesSheet(finish, drop, std::move(goToMenu));
+    return {share, community};
+}
+
+void BuildShareBubble(SceneObject& parent, FinishScreenManager& finish, Button& shareButton) {
+    constexpr float kWidth = 760;
+    constexpr float kTailSide = 56;
+    SceneObject& root = AddGroup(parent, "ShareBubble", false).object();
+    auto& bubble = root.Add<ShareBubble>();
+    finish.shareBubble = bubble;
+    bubble.shareButton = shareButton.rect();
+
+    auto& background = AddImage(root, "Background", Color(kInk).WithAlpha(0.25f)).object().Add<Button>();
+    background.pressedScale = 1;
+    background.onClick.Add(bubble, &ShareBubble::OnBackgroundClick);
+
+    bubble.pivot = AddGroup(root, "Pivot").Place(Anchor::kCenter, {0, 0}, {0, 0});
+    SceneObject& card = AddCard(bubble.pivot->object(), "Bubble", kRadiusSheet).SetShadow(kRaisedShadow).object();
+    bubble.bubble = card.rect().Place(Anchor::kBottom, {0, kToolHeight / 2 + kTailSide}, {kWidth, 0});
+    auto& column = card.Add<LinearLayout>(Axis::Vertical, kSpaceS);
+    column.stretchesAcross = true;
+    column.padding = Insets::All(kSpaceM);
+    card.Add<SizeFitter>(false, true);
+
+    SceneObject& tail = AddImage(card, "Tail", kSurface, kSpaceXs).object();
+    tail.rect().Place(Anchor::kBottom, {0, 0}, Vec2(kTailSide)).SetPivot(Anchor::kCenter);
+    tail.SetRotation(45);
+    LayoutOf(tail).ignoresLayout = true;
+
+    AddShareTarget(bubble, "Image", "image").onClick.Add(finish, &FinishScreenManager::OnShareImageButtonClick);
+    AddShareTarget(bubble, "Video", "videocam").onClick.Add(finish, &FinishScreenManager::OnShareVideoButtonClick);
+    AddShareTarget(bubble, "ShortVideo", "music_video").onClick.Add(finish, &FinishScreenManager::OnShareToTikTokClick);
+}
+
+void BuildFinishToast(SceneObject& parent, FinishScreenManager& finish) {
+    constexpr float kHeight = 150;
+    // Over the upper part of the picture, clear of the share bubble.
+    constexpr float kDrop = 440;
+    LinearLayout& row = AddRow(parent, "Toast");
+    row.padding = Insets::Sides(kSpaceL);
+    SceneObject& object = row.object();
+    object.rect().Place(Anchor::kTop, {0, -kDrop - GetScreen().topInset / parent.GetInParents<Canvas>()->scaleFactor()},
+                        {0, kHeight});
+    object.Add<SizeFitter>(true, false);
+    object.Add<UiImage>().SetCornerRadius(kFullyRound).SetShadow(kRaisedShadow).SetOutline(kLavender, 3);
+
+    const auto addIcon = [&object](std::string name, std::string icon, Color32 color) -> SceneObject& {
+        SceneObject& added = AddIcon(object, std::move(name), std::move(icon), color).object();
+        added.SetActive(false);
+        return added;
+    };
+    auto& toast = object.Add<FinishImageNotification>();
+    toast.iconSuccess = addIcon("Success", "check_circle", kGreen);
+    toast.iconFailed = addIcon("Failed", "error", kRose);
+    toast.iconPublishSuccess = addIcon("PublishSuccess", "cloud_done", kGreen);
+    toast.iconPublishFailed = addIcon("PublishFailed", "cloud_off", kRose);
+    toast.text = AddLabel(object, "Text", "", kStrong);
+    toast.colorTextSuccess = kGreen;
+    toast.colorTextFailed = kRose;
+    toast.canvasGroup = object.Add<CanvasGroup>();
+    toast.canvasGroup->SetAlpha(0);
+    finish.finishImageNotification = toast;
+}
+
+}  // namespace Tessarune::Scenes

@@ -1,0 +1,183 @@
+#include "scenes/coloring/FinishScreen.h"
+
+#include "coloring/finish/FinishScreenManager.h"
+#include "coloring/finish/Recorder.h"
+#include "coloring/picture/PreviewManager.h"
+#include "coloring/ui/BackButton.h"
+#include "coloring/ui/GeneralUiManager.h"
+#include "core/layout/DeviceCanvasScaler.h"
+#include "core/layout/SafeAreaOffsets.h"
+#include "engine/ui/UiParticles.h"
+#include "scenes/CommonDialogs.h"
+#include "scenes/coloring/FinishPanel.h"
+#include "scenes/coloring/PublicationDialog.h"
+#include "scenes/coloring/Wordmark.h"
+
+namespace Tessarune::Scenes {
+namespace {
+
+using namespace Coloring;
+using namespace Theme;
+using namespace Widgets;
+
+/// On a phone; the manager enlarges it on a tablet.
+constexpr float kPictureSide = 1280;
+constexpr float kMat = 24;
+constexpr float kPictureRadius = kRadiusCard - kMat;
+/// Covers the hairline along a picture's own edge.
+constexpr float kTrim = 6;
+constexpr float kTitleHeight = 150;
+/// On a tablet the title ends up between the two top buttons.
+constexpr float kTitleWidth = 1080;
+constexpr float kDiscSize = 136;
+/// The foot of the screen that a banner may take, and the video then lacks.
+constexpr float kBannerRoom = 180;
+
+const std::vector<Color> kPartyColors{
+    kViolet, kPink, kGold, Color32{94, 214, 190}, Color32{104, 178, 255}, Color32{255, 112, 140}};
+
+void AddBack(SceneObject& screen, FinishScreenManager& finish) {
+    UiImage& back = AddPanel(screen, "Back").SetGradient(kPinkPale, kLavender);
+    finish.backCanvasGroup = back.object().Add<CanvasGroup>();
+
+    struct Sparkle {
+        Vec2 anchor;
+        float size;
+        Color32 color;
+    };
+    constexpr Sparkle kSparkles[] = {
+        {{0.16f, 0.985f}, 34, kPink}, {{0.83f, 0.988f}, 26, kGold}, {{0.07f, 0.83f}, 44, kGold},
+        {{0.91f, 0.85f}, 56, kWhite}, {{0.10f, 0.17f}, 70, kWhite}, {{0.22f, 0.12f}, 36, kPink},
+        {{0.90f, 0.15f}, 58, kGold},  {{0.80f, 0.07f}, 40, kWhite}, {{0.06f, 0.045f}, 30, kViolet}};
+    for (const Sparkle& sparkle : kSparkles) {
+        UiImage& tile = AddImage(back.object(), "Sparkle", Color(sparkle.color).WithAlpha(0.7f), sparkle.size / 4);
+        tile.rect().Place(sparkle.anchor, {0, 0}, Vec2(sparkle.size));
+        tile.object().SetRotation(45);
+    }
+    const float inset = GetScreen().bottomInset / screen.GetInParents<Canvas>()->scaleFactor();
+    AddWordmark(back.object()).SetAnchoredY(inset + kBannerRoom + kSpaceM);
+}
+
+void AddShine(SceneObject& picture, FinishScreenManager& finish) {
+    constexpr Vec2 kStart{-884, 1005};
+    constexpr Vec2 kSize{3000, 260};
+    SceneObject& window = AddGroup(picture, "ShineWindow").object();
+    window.Add<Mask>(kPictureRadius);
+    UiImage& shine = AddImage(window, "Shine", Color(kWhite).WithAlpha(0.85f)).SetSoftness(kSize.y * 0.8f);
+    shine.rect().Place(Anchor::kCenter, kStart, kSize);
+    shine.object().SetRotation(45);
+    finish.shine = shine;
+}
+
+void AddPlayButton(SceneObject& picture, FinishScreenManager& finish, GeneralColoringManager& manager) {
+    Button& button = AddIconButton(picture, "Replay", "play_arrow", ButtonStyle::Floating, kDiscSize);
+    button.rect().Place(Anchor::kBottomRight, {-kSpaceS, kSpaceS}, Vec2(kDiscSize));
+    button.object().Get<UiImage>()->SetShadow(kRaisedShadow).SetOutline(kLavender, 3);
+    button.object().Find("Icon")->Get<UiImage>()->SetColor(kVioletDeep);
+    button.onClick.Add(manager, &GeneralColoringManager::ReproduceColoring);
+    finish.playButton = button.object().Add<CanvasGroup>();
+}
+
+/// The picture stays out of the group that fades in: it takes over from the colouring camera in a single frame.
+void AddMiddlePanel(SceneObject& safeArea, FinishScreenManager& finish, GeneralColoringManager& manager) {
+    const float centerDrop = (safeArea.rect().height() - kBannerRoom) / 2;
+    finish.middlePanel = AddGroup(safeArea, "MiddlePanel")
+                             .Place(Anchor::kTop, {0, -centerDrop}, Vec2(kPictureSide))
+                             .SetPivot(Anchor::kCenter);
+    finish.imageTransform =
+        AddGroup(finish.middlePanel->object(), "Frame").Place(Anchor::kCenter, {0, 0}, Vec2(kPictureSide));
+    SceneObject& frame = finish.imageTransform->object();
+
+    UiImage& mat = AddImage(frame, "Mat", kSurface, kRadiusCard).SetShadow(kRaisedShadow);
+    mat.rect().Fill(Insets::All(-kMat));
+    finish.middlePanelCanvasGroup = mat.object().Add<CanvasGroup>();
+    finish.congratzTitleText = AddLabel(mat.object(), "Title", "", kDisplay.Sized(108).In(kVioletDeep));
+    finish.congratzTitleText->rect()
+        .Place(Anchor::kTop, {0, kSpaceM + kSpaceXs}, {kTitleWidth, kTitleHeight})
+        .SetPivot(Anchor::kBottom);
+
+    finish.rawImage = AddImage(frame, "Picture", kWhite, kPictureRadius).SetOutline(kSurface, kTrim);
+    AddShine(frame, finish);
+    AddPlayButton(frame, finish, manager);
+}
+
+void AddTopButtons(SceneObject& safeArea, FinishScreenManager& finish, const Action& goToMenu) {
+    SceneObject& front = AddGroup(safeArea, "Front").object();
+    finish.frontCanvasGroup = front.Add<CanvasGroup>();
+
+    Button& back = AddIconButton(front, "BackToColoring", "arrow_back", ButtonStyle::Floating, kDiscSize);
+    back.rect().Place(Anchor::kTopLeft, {kSpaceM, -kSpaceS}, Vec2(kDiscSize));
+    back.onClick.Add(finish, &FinishScreenManager::OnBackToColoringButtonClick);
+
+    Button& home = AddIconButton(front, "Home", "home", ButtonStyle::Floating, kDiscSize);
+    home.rect().Place(Anchor::kTopRight, {-kSpaceM, -kSpaceS}, Vec2(kDiscSize));
+    home.onClick.Add(finish, goToMenu);
+}
+
+/// A cannon at each side of the screen, aimed over the picture.
+void AddConfetti(SceneObject& screen, FinishScreenManager& finish) {
+    for (const auto& [side, aim] : {std::pair(Vec2(0, 0.45f), Vec2(42, 86)), {Vec2(1, 0.45f), Vec2(94, 138)}}) {
+        auto& burst = AddGroup(screen, "Confetti").Place(side, {0, 0}, {0, 0}).object().Add<UiParticles>();
+        burst.settings = {.count = 70,
+                          .emitSeconds = 0.15f,
+                          .lifetime = {2.2f, 3.4f},
+                          .direction = aim,
+                          .speed = {1800, 6200},
+                          .gravity = {0, -1500},
+                          .drag = 3.2f,
+                          .size = {30, 50},
+                          .aspect = 0.62f,
+                          .roundness = 0.25f,
+                          .spin = 320,
+                          .fadeFrom = 0.75f,
+                          .colors = kPartyColors};
+        finish.confetti.emplace_back(burst);
+    }
+}
+
+Camera& AddFinishCamera(SceneObject& root) {
+    auto& camera = root.AddChild("FinishCamera", false).Add<Camera>();
+    camera.SetCullingMask(RenderLayers::kPreviewMask);
+    camera.SetEnabled(false);
+    return camera;
+}
+
+}  // namespace
+
+void BuildFinishScreen(SceneObject& root, GeneralColoringManager& manager) {
+    Canvas& canvas = AddCanvas(root, "Finish", Order::kScene + 1);
+    canvas.object().SetActive(false);
+    SceneObject& screen = AddGroup(canvas.object(), "FinishScreen", false).object();
+    auto& finish = screen.Add<FinishScreenManager>();
+    finish.finishCanvas = canvas.object().Add<Core::DeviceCanvasScaler>();
+    finish.finishCamera = AddFinishCamera(root);
+    finish.recorder = root.AddChild("Recorder").Add<Recorder>();
+    manager.finishScreenManager = finish;
+    manager.uiManager->finishCanvasScaler = finish.finishCanvas;
+
+    auto& backKey = screen.Add<Core::NativeBackObjectUI>(Core::UIObjectType::Finish,
+                                                         [&finish] { finish.OnBackToColoringButtonClick(); });
+    backKey.canClose = [&finish] { return !finish.isReproducing(); };
+    auto& exit = screen.Add<BackButton>();
+    exit.coloringManager = manager;
+    const Action goToMenu = [&exit] { exit.OnBackButtonClick(); };
+
+    AddBack(screen, finish);
+    SceneObject& safeArea = AddGroup(screen, "SafeArea").object();
+    finish.frontGroup = safeArea.Add<FinishFrontGroup>();
+    finish.frontGroup->canvas = canvas;
+    AddMiddlePanel(safeArea, finish, manager);
+    AddTopButtons(safeArea, finish, goToMenu);
+    const FinishButtons buttons = BuildFinishPanel(safeArea, finish, goToMenu);
+    AddConfetti(screen, finish);
+    BuildShareBubble(screen, finish, buttons.share);
+    BuildFinishToast(screen, finish);
+    AddShareWordmark(*manager.previewManager);
+
+    SceneObject& dialogs = *root.Find("ColoringDialogs");
+    finish.recorder->systemSettingsDialog = BuildSystemSettingsDialog(dialogs);
+    manager.previewManager->systemSettingsDialog = finish.recorder->systemSettingsDialog;
+    BuildPublicationDialog(dialogs, buttons.community, *finish.rawImage, *manager.coloringFreeMode);
+}
+
+}  // namespace Tessarune::Scenes

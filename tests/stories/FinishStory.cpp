@@ -1,0 +1,396 @@
+#include "coloring/ColoringFreeModeManager.h"
+#include "coloring/GeneralColoringManager.h"
+#include "coloring/camera/CustomTouchCamera.h"
+#include "coloring/fills/FreeModeFrontMeshesManager.h"
+#include "coloring/finish/FinishScreenManager.h"
+#include "coloring/finish/NextPicturesPanel.h"
+#include "coloring/finish/Recorder.h"
+#include "coloring/palettes/FreeModeUiManager.h"
+#include "core/GameManager.h"
+#include "core/session/GameSessionData.h"
+#include "core/session/Pathes.h"
+#include "core/utils/PictureOpener.h"
+#include "engine/base/Strings.h"
+#include "engine/image/Png.h"
+#include "engine/ui/UiImage.h"
+#include "support/DecodedVideo.h"
+#include "support/Player.h"
+#include "support/TestHost.h"
+
+namespace Tessarune {
+namespace {
+
+using namespace Coloring;
+using testing::SizeIs;
+
+/// The share of vivid pixels in the middle of an image, where the picture is.
+double ColoredShare(const Image& image) {
+    constexpr int kVivid = 40;
+    int colored = 0;
+    int all = 0;
+    for (int y = image.height * 45 / 100; y < image.height * 65 / 100; ++y) {
+        for (int x = image.width / 5; x < image.width * 4 / 5; ++x, ++all) {
+            const Color32 pixel = image.GetPixel(x, y);
+            const auto [least, most] = std::minmax({pixel.r, pixel.g, pixel.b});
+            colored += most - least > kVivid;
+        }
+    }
+    return static_cast<double>(colored) / all;
+}
+
+class FinishStory : public PlayerStory {
+protected:
+    static GeneralColoringManager& scene() { return *GeneralColoringManager::Instance; }
+    static FinishScreenManager& finish() { return *scene().finishScreenManager; }
+    static Items& catalogue() { return *GameManager::Instance->itemsData; }
+
+    /// Fills the roomiest regions in the artist's own colours.
+    void Paint(int regionCount) {
+        ColoringFreeModeManager& mode = *scene().coloringFreeMode;
+        for (const int region : player.LargestRegions(regionCount)) {
+            const PictureShape& shape = scene().asset()->layers[region].shapes[0];
+            mode.Data->CurrentGradient = GradientColor(shape.color);
+            mode.Data->DoFloodFillLayerId(region, shape.bounds.center());
+            mode.meshesManager->ShowAction(mode.Data->PreservationData.userActions.back());
+        }
+        mode.uiManager->UpdateUndoRedo(mode.Data->PreservationData);
+        player.RunSeconds(1.5);
+    }
+
+    void WaitForButtons() {
+        player.WaitUntil("the end of the show", [] { return !finish().recorder->isRecording(); });
+        player.RunSeconds(0.5);
+    }
+
+    void FinishFox() {
+        player.OpenPicture("fox_color");
+        Paint(2);
+        player.Tap("TopBar/Done");
+        WaitForButtons();
+    }
+
+    /// Waits for the toast to show and to go again.
+    std::string ToastAfterTapping(std::string_view button) {
+        player.Tap(button);
+        const std::string text = player.TextOf("FinishScreen/Toast/Text");
+        player.RunSeconds(3.1);
+        return text;
+    }
+
+    std::vector<Path> Album(std::string_view folder) const {
+        std::error_code missing;
+        const std::filesystem::directory_iterator files(player.galleryFolder / folder / "Tessarune", missing);
+        return {begin(files), end(files)};
+    }
+
+    /// Of a picture that needs a rewarded video, or of one that does not.
+    std::string SuggestedPicture(bool isLocked) {
+        for (const SceneObject* tile : player.WaitFor("NextPictures").Find("Tiles")->Children()) {
+            if (tile->Find("AdIcon") && tile->Find("AdIcon")->IsActive() == isLocked) return tile->name();
+        }
+        throw std::runtime_error("No such picture was suggested");
+    }
+
+    void PullSheet(float shareOfScreen) {
+        const Vec2 handle = player.CenterOf("NextPictures/Header");
+        player.Drag(handle, handle + Vec2(0, shareOfScreen * GetScreen().size().y));
+        player.RunSeconds(0.7);
+    }
+};
+
+TEST_F(FinishStory, DoneGivesAnImageAVideoAndTheNextPicture) {
+    const TestHost host;
+    player.UseHost(host);
+    player.OpenPicture("fox_color");
+    Paint(151);
+    player.Tap("TopBar/Done");
+    const double start = GameTime();
+    player.RunSeconds(4);
+    player.Screenshot("finish-replay");
+    player.WaitUntil("the end of the show", [] { return !finish().recorder->isRecording(); });
+    const double showSeconds = GameTime() - start;
+    player.RunSeconds(0.5);
+    player.Screenshot("finish-confetti");
+    EXPECT_EQ(FakeDevice::storeReview().requests, 1);
+
+    EXPECT_EQ(ToastAfterTapping("SaveImage"), "Saved to your gallery");
+    EXPECT_EQ(ToastAfterTapping("SaveVideo"), "Saved to your gallery");
+    for (const Path& file : {Pathes::GetPathToShareImage(), Pathes::GetPathToShareVideo()}) {
+        Files::Write(Player::StoriesFolder() / file.filename(), Files::Read(file));
+    }
+
+    ASSERT_THAT(Album("Pictures"), SizeIs(1));
+    const Image image = Png::Decode(Files::Read(Album("Pictures")[0])).value();
+    EXPECT_EQ(Vec2(image.width, image.height), Vec2(2048, 2048));
+    EXPECT_GT(ColoredShare(image), 0.4);
+
+    ASSERT_THAT(Album("Videos"), SizeIs(1));
+    const DecodedVideo video = DecodedVideo::FromFile(Album("Videos")[0]);
+    EXPECT_NEAR(video.seconds, showSeconds, 0.2);
+    // The replay wipes the picture one second in.
+    EXPECT_LT(ColoredShare(video.frames.at(32)), 0.05);
+    EXPECT_GT(ColoredShare(video.frames.at(video.frames.size() - 20)), 0.25);
+
+    player.Tap("Buttons/Share");
+    for (const char* target : {"Bubble/Image", "Bubble/Video", "Bubble/ShortVideo"}) player.Tap(target);
+    const auto& shared = FakeDevice::shareSheet().requests;
+    ASSERT_THAT(shared, SizeIs(3));
+    EXPECT_EQ(shared[0].file, Pathes::GetPathToShareImage());
+    EXPECT_EQ(shared[1].file, Pathes::GetPathToShareVideo());
+    EXPECT_EQ(shared[2].file, Pathes::GetPathToShareVideo());
+    player.TapAt({20, 1000});
+    player.RunSeconds(0.3);
+
+    const std::string next = SuggestedPicture(false);
+    PullSheet(0.2f);
+    player.Tap("Tiles/" + next + "/Preview");
+    player.WaitUntil("the next picture", [&] { return GameSessionData::Item->itemName == next; });
+    player.WaitFor("TopBar/Done");
+    EXPECT_TRUE(catalogue().HasFinishedItem(10, "fox_color"));
+}
+
+TEST_F(FinishStory, OnlyTheShareImageCarriesTheWordmark) {
+    FinishFox();
+    const auto violetPixelsIn = [](const Path& file) {
+        return std::ranges::count(Png::Decode(Files::Read(file)).value().pixels, Color32{120, 54, 226});
+    };
+    EXPECT_GT(violetPixelsIn(Pathes::GetPathToShareImage()), 500);
+    EXPECT_EQ(violetPixelsIn(Pathes::GetPathToCurrentPreviewFreeMode()), 0);
+}
+
+TEST_F(FinishStory, BackWaitsForTheReplayAndThenRestoresTheColouringView) {
+    player.OpenPicture("fox_color");
+    Paint(10);
+    const Image before = player.Look();
+    for (int show = 0; show < 2; ++show) {
+        player.Tap("TopBar/Done");
+        player.RunSeconds(1.7);
+        player.PressBack();
+        EXPECT_TRUE(player.Sees("FinishScreen/Picture"));
+        EXPECT_FALSE(scene().touchCamera->camera().IsEnabled()) << "nobody sees what it draws";
+        WaitForButtons();
+        EXPECT_EQ(player.WaitFor("NextPictures").Find("Tiles")->ChildCount(), 7) << "six tiles and the menu button";
+
+        player.Tap("Frame/Replay");
+        player.Tap("BackToColoring");
+        ASSERT_TRUE(finish().isReproducing());
+        player.WaitUntil("the end of the replay", [] { return !finish().isReproducing(); });
+
+        EXPECT_FALSE(player.Sees("ShareBubble"));
+        player.Tap("Buttons/Share");
+        player.PressBack();
+        player.RunSeconds(0.5);
+        EXPECT_FALSE(finish().finishCamera->IsActiveAndEnabled());
+        EXPECT_TRUE(player.Look().pixels == before.pixels);
+    }
+}
+
+TEST_F(FinishStory, TheSheetFollowsALongPullAndReturnsFromAShortOne) {
+    player.OpenPicture("fox_color");
+    SceneObject& sheet = finish().nextPicsPanel->object();
+    const Vec2 laidOut = sheet.rect().anchoredPosition();
+    finish().nextPicsPanel->HidePanelImmediately();
+    EXPECT_EQ(sheet.rect().anchoredPosition(), laidOut);
+
+    player.Tap("TopBar/Done");
+    WaitForButtons();
+    const float down = sheet.position().y;
+    const float up = finish().nextPicsPanel->showingPosition->object().position().y;
+    for (const auto& [pull, rest] :
+         {std::pair(0.08f, down), {-0.15f, down}, {0.15f, up}, {-0.08f, up}, {-0.15f, down}}) {
+        PullSheet(pull);
+        EXPECT_NEAR(sheet.position().y, rest, 0.01) << pull;
+    }
+    const UiRect& handle = *finish().nextPicsPanel->holder;
+    EXPECT_TRUE(player.RunUntil([&] { return handle.anchoredPosition().y > 10; }, 5.5));
+}
+
+TEST_F(FinishStory, ALockedSuggestionOpensAfterItsVideo) {
+    const TestHost host;
+    player.UseHost(host);
+    player.LaunchGame();
+    FakeDevice::ads().hasRewarded = true;
+    player.WaitForScene("MenuScene");
+    FinishFox();
+
+    const std::string next = SuggestedPicture(true);
+    PullSheet(0.2f);
+    player.Tap("Tiles/" + next + "/Preview");
+    player.RunSeconds(4);
+    EXPECT_EQ(GameSessionData::Item->itemName, "fox_color");
+    FakeDevice::ads().Reward();
+    FakeDevice::ads().Close();
+    player.WaitUntil("the next picture", [&] { return GameSessionData::Item->itemName == next; });
+    EXPECT_FALSE(PictureOpener::NeedsRewardedVideo(GameSessionData::CollectionId, *GameSessionData::Item));
+}
+
+TEST_F(FinishStory, DoneWorksOnAnUntouchedPictureWithNothingLeftToSuggest) {
+    player.OpenPicture("fox_color");
+    for (const auto& item : GameManager::Instance->itemsData->allItems) {
+        catalogue().SetFreeModeProgressItem(item->categoryId, item->itemName, 1);
+    }
+    player.Tap("TopBar/Done");
+    WaitForButtons();
+    EXPECT_FALSE(player.Sees("NextPictures/Header/Title"));
+    player.Screenshot("finish-nothing-left");
+    EXPECT_EQ(ToastAfterTapping("SaveVideo"), "Saved to your gallery");
+    player.Tap("Front/Home");
+    player.WaitForScene("MenuScene");
+}
+
+TEST_F(FinishStory, ASaveOrShareDuringTheRecordingWaitsForTheWholeVideo) {
+    player.OpenPicture("fox_color");
+    Paint(3);
+    player.Tap("TopBar/Done");
+    player.RunSeconds(1.2);
+    finish().OnSaveVideoClick();
+    finish().OnShareVideoButtonClick();
+    player.RunSeconds(0.3);
+    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(0));
+
+    EXPECT_EQ(player.TextOf("FinishScreen/Toast/Text"), "Saved to your gallery");
+    EXPECT_GT(DecodedVideo::FromFile(Album("Videos").at(0)).seconds, 2);
+    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(1));
+}
+
+TEST_F(FinishStory, SavesThatFailSaySo) {
+    FinishFox();
+    for (const char* folder : {"Pictures", "Videos"}) Files::Write(player.galleryFolder / folder, "not a folder");
+    EXPECT_EQ(ToastAfterTapping("SaveImage"), "Could not be saved");
+    EXPECT_EQ(ToastAfterTapping("SaveVideo"), "Could not be saved");
+
+    FakeDevice::gallery().hasPermission = false;
+    for (const char* button : {"SaveImage", "SaveVideo"}) {
+        EXPECT_EQ(ToastAfterTapping(button), "Could not be saved");
+        player.Tap("SystemSettingsDialog/Cancel");
+    }
+    EXPECT_EQ(FakeDevice::gallery().savesAsked, 2);
+}
+
+TEST_F(FinishStory, AShowThatCannotWriteItsFilesNeverPassesOnThoseOfAnEarlierOne) {
+    FinishFox();
+    player.Tap("BackToColoring");
+    ASSERT_TRUE(Files::Exists(Pathes::GetPathToShareVideo()));
+    Files::SetFaultHook([](const Path& file, Files::WriteStep) { return Contains(file.string(), "share_"); });
+    player.Tap("TopBar/Done");
+    WaitForButtons();
+    Files::SetFaultHook({});
+
+    EXPECT_EQ(ToastAfterTapping("SaveVideo"), "Could not be saved");
+    player.Tap("Buttons/Share");
+    EXPECT_EQ(ToastAfterTapping("Bubble/Video"), "Could not be saved");
+    EXPECT_EQ(ToastAfterTapping("Bubble/Image"), "Could not be saved");
+    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(0));
+    EXPECT_THAT(Album("Videos"), SizeIs(0));
+}
+
+TEST_F(FinishStory, LeavingInMidShowKeepsTheWorkAndLeavesNoBrokenVideo) {
+    const std::function<void()> exits[] = {
+        [&] {
+            player.PressBack();
+            player.Tap("ExitDialog/Yes");
+            player.WaitForScene("MenuScene");
+        },
+        [&] {
+            player.RunSeconds(1.5);
+            player.RestartGame();
+        },
+        [&] {
+            player.WaitUntil("the tiles", [] {
+                return finish().bottomPanel->object().Find("NextPictures/Tiles")->ChildCount() > 1;
+            });
+            player.RunSeconds(0.3);
+            ASSERT_TRUE(finish().recorder->isRecording());
+            const Handle<GeneralColoringManager> leaving = scene();
+            const auto offline = [](const auto& item) { return item->isOffline && item->itemName != "fox_color"; };
+            const auto& next = **std::ranges::find_if(GameManager::Instance->itemsData->allItems, offline);
+            PictureOpener::OpenFree({next.categoryId, next.itemName}, PictureOpener::Unlock::AfterDownload);
+            player.WaitUntil("the next picture", [&] { return !leaving; });
+        }};
+    std::size_t fills = 0;
+    for (const auto& leave : exits) {
+        player.OpenPicture("fox_color");
+        EXPECT_THAT(scene().coloringFreeMode->Data->PreservationData.taps, SizeIs(fills));
+        const int region = player.LargestRegions(3)[fills++];
+        player.TapRegion(region);
+        player.Tap("TopBar/Done");
+        leave();
+        player.RunSeconds(1);
+
+        for (const Path& file : std::filesystem::directory_iterator(player.dataFolder.path())) {
+            if (!Contains(file.filename().string(), "share_video")) continue;
+            EXPECT_EQ(file, Pathes::GetPathToShareVideo());
+            EXPECT_NO_THROW(DecodedVideo::FromFile(file));
+        }
+    }
+}
+
+struct Setting {
+    std::string name;
+    Screen screen;
+    std::string picture;
+    std::string language;
+    bool hasBanner = false;
+};
+
+void PrintTo(const Setting& setting, std::ostream* out) {
+    *out << setting.name;
+}
+
+class FinishLookStory : public FinishStory, public testing::WithParamInterface<Setting> {};
+
+TEST_P(FinishLookStory, ThePictureGlidesExactlyIntoItsFrameAndEverythingIsInReach) {
+    const Setting& setting = GetParam();
+    const TestHost host;
+    player.UseHost(host);
+    player.options.screen = setting.screen;
+    player.options.language = setting.language;
+    player.deviceOptions.realAds = setting.hasBanner;
+    player.OpenPicture(setting.picture);
+    if (setting.hasBanner) {
+        player.RestartGame();
+        player.WaitFor("AdBanner");
+        player.OpenPicture(setting.picture);
+    }
+    Paint(30);
+
+    const Camera& camera = scene().touchCamera->camera();
+    const Vec2 corner = camera.WorldToScreen({3, 3});
+    scene().coloringFreeMode->OnWorkDoneButtonClick();
+    EXPECT_LT(glm::distance(camera.WorldToScreen({3, 3}), corner), 0.01);
+
+    player.WaitFor("FinishScreen/Picture");
+    const Rect frame = finish().rawImage->rect().ScreenBounds();
+    const Rect framed = finish().finishCamera->WorldBounds();
+    EXPECT_LT(glm::distance(camera.WorldToScreen(framed.min()), frame.min()), 0.1);
+    EXPECT_LT(glm::distance(camera.WorldToScreen(framed.max()), frame.max()), 0.1);
+    EXPECT_LE(camera.PixelRect().y, frame.y);
+
+    WaitForButtons();
+    EXPECT_EQ(finish().finishCamera->WorldBounds().center(), Vec2(0, 0)) << "the part that the share image shows";
+    player.RunSeconds(3);
+    player.Screenshot("finish-" + setting.name);
+    player.Tap("SaveImage");
+    player.Tap("Buttons/Share");
+    player.RunSeconds(1.2);
+    player.Screenshot("finish-" + setting.name + "-share");
+    player.TapAt({10, 500});
+    player.Tap("NextPictures/Header");
+    player.RunSeconds(2);
+    player.Screenshot("finish-" + setting.name + "-next");
+    player.Tap("Tiles/Menu");
+    if (!setting.hasBanner) player.WaitForScene("MenuScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FinishLookStory,
+                         testing::Values(Setting{"phone", kPhone, "lighthouse_color", "en"},
+                                         Setting{"phone-banner", {540, 1170, 44, 30}, "harbour_color", "pt", true},
+                                         Setting{"short", {540, 960}, "tulip_color", "es"},
+                                         Setting{"short-banner", {540, 960, 44, 30}, "lighthouse_color", "ru", true},
+                                         Setting{"slim", kSlimTablet, "harbour_color", "ru"},
+                                         Setting{"slim-banner", {600, 960, 24, 20}, "owl_color", "es", true},
+                                         Setting{"wide", {768, 1024, 24, 20}, "whale_color", "pt"},
+                                         Setting{"wide-banner", kWideTablet, "lighthouse_color", "en", true}));
+
+}  // namespace
+}  // namespace Tessarune
