@@ -23,6 +23,7 @@ def main():
     render(logo, 48, ROOT / "assets/textures/notifications/small_icon.png")
     render(logo, 192, ROOT / "assets/textures/notifications/large_icon.png")
     render(HERE / "preview_error.svg", 512, ROOT / "assets/textures/preview_error.png")
+    render(HERE / "default_avatar.svg", 512, ROOT / "assets/textures/default_avatar.png")
     cards = ROOT / "assets/textures/promotions"
     for app, pictures in PROMOTED_APPS.items():
         for folder in (cards, *(ROOT / "content/promo" / store for store in STORES)):

@@ -19,6 +19,8 @@ enum class UIObjectType {
     Settings = 17,
     Finish = 19,
     Dialog_Exit = 20,
+    Profile = 21,
+    AvatarChooser = 22,
 };
 
 }  // namespace Tessarune::Core

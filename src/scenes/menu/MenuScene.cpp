@@ -8,7 +8,9 @@
 #include "scenes/Widgets.h"
 #include "scenes/menu/CommunityPopup.h"
 #include "scenes/menu/Gallery.h"
+#include "scenes/menu/LikesButton.h"
 #include "scenes/menu/MenuHeader.h"
+#include "scenes/menu/ProfilePanel.h"
 #include "scenes/menu/SettingsPanel.h"
 #include "scenes/menu/TabStrip.h"
 
@@ -26,6 +28,7 @@ void BuildMenuScene(SceneObject& root) {
     root.AddChild("MenuManager").Add<Menu::MenuManager>().tabsManager = BuildTabStrip(header.tabsSlot, pager);
 
     Canvas& dialogCanvas = Widgets::AddCanvas(root, "MenuDialogs", Theme::Order::kSceneDialogs);
+    BuildLikesButton(header.likesSlot, BuildProfilePanel(dialogCanvas));
     root.AddChild("MenuDialogsManager").Add<Menu::MenuDialogsManager>().communityDialog =
         BuildCommunityPopup(dialogCanvas.object());
 

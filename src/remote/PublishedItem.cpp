@@ -1,0 +1,65 @@
+#include "remote/PublishedItem.h"
+
+#include "core/community/CommunityAddress.h"
+#include "core/session/GameSessionData.h"
+#include "engine/base/Log.h"
+#include "remote/CommunityImageCache.h"
+#include "remote/ImageLiker.h"
+
+namespace Tessarune::Remote {
+namespace {
+
+constexpr double kTimeoutSeconds = 5;
+constexpr float kFadeSeconds = 1;
+
+}  // namespace
+
+void PublishedItem::Init(const PublishedImage& imgData, ClickHandler onItemClick) {
+    _onItemClick = std::move(onItemClick);
+    pictureId = imgData.GetPictureId();
+    urlToFile = imgData.url;
+    DownloadImage();
+    DownloadLikesInfo();
+}
+
+void PublishedItem::DownloadImage() {
+    LoadFromServer(urlToFile, kTimeoutSeconds, kFadeSeconds);
+}
+
+void PublishedItem::DownloadLikesInfo() {
+    ImageLiker::Initialize()
+        .SetPictureId(pictureId)
+        .SetFileName(GameSessionData::UserId())
+        .OnSuccess(*this, [this](const std::string& text) { OnLikesLoaded(text); })
+        .OnError(*this, [this](const std::string& message) { OnLikesLoadError(message); })
+        .GetRateInfo();
+}
+
+void PublishedItem::OnLikesLoaded(const std::string& text) {
+    const LikeCounts counts = LikeCounts::Parse(text);
+    likes = counts.likes;
+    dislikes = counts.dislikes;
+    likesText->SetText(std::to_string(likes));
+}
+
+void PublishedItem::OnLikesLoadError(const std::string& message) {
+    Log::Warning("OnLikesLoadError - {}", message);
+}
+
+std::string PublishedItem::GetPictureId() const {
+    return CommunityAddress::GetPictureId(urlToFile);
+}
+
+std::string PublishedItem::GetFileName(bool removeExtension) const {
+    return CommunityAddress::GetFileName(urlToFile, removeExtension);
+}
+
+void PublishedItem::CachingLoadedImage(std::string png) const {
+    CommunityImageCache::Store(GetPictureId(), GetFileName(false), std::move(png));
+}
+
+void PublishedItem::OnPreviewClick() {
+    if (_onItemClick) _onItemClick(*this);
+}
+
+}  // namespace Tessarune::Remote
