@@ -1,0 +1,376 @@
+#include "coloring/ColoringFreeModeManager.h"
+#include "coloring/finish/FinishCommunityDialog.h"
+#include "core/GameManager.h"
+#include "core/ads/AdsManager.h"
+#include "core/dialogs/RewardedVideoNotLoaded.h"
+#include "core/session/GameSessionData.h"
+#include "core/session/Pathes.h"
+#include "core/ui/CommonUiManager.h"
+#include "engine/image/Png.h"
+#include "remote/PlayerItems.h"
+#include "stories/MenuStory.h"
+
+namespace Tessarune {
+namespace {
+
+using Common::PlayerItems;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Color32 kTeal{40, 180, 170};
+constexpr const char* kTulip = "11_tulip_color";
+constexpr const char* kVersionsRequest = "get_by=picture_id";
+constexpr const char* kUploaderRequest = "/uploader/";
+/// Every frame of the finish show is drawn and encoded, which is slow at full size.
+constexpr Screen kSmallPhone{270, 584};
+constexpr int kMostRegions = 28;
+constexpr int kFewRegions = 3;
+
+class PublicationStory : public MenuStory {
+protected:
+    PublicationStory() { player.options.screen = kSmallPhone; }
+
+    static GameManager& game() { return *GameManager::Instance; }
+    static Coloring::FinishCommunityDialog& Dialog() {
+        return *GetStage().FindActive<Coloring::FinishCommunityDialog>();
+    }
+
+    void ColorAndFinish(int regionCount) {
+        constexpr int kRegionsPerColor = 4;
+        int filled = 0;
+        for (const int region : player.LargestRegions(regionCount)) {
+            if (filled++ % kRegionsPerColor == 0)
+                player.Tap(fmt::format("Palette/Basic/{}", 9 - filled / kRegionsPerColor));
+            player.TapAt(player.PointOfRegion(region));
+            player.RunSeconds(0.4);
+        }
+        player.Tap("TopBar/Done");
+        player.WaitFor("BottomPanel/Community");
+    }
+
+    void OpenDialog() {
+        player.Tap("BottomPanel/Community");
+        player.RunSeconds(kSettleSeconds);
+    }
+
+    void FinishTulipAndOpenDialog(int regionCount = kMostRegions) {
+        player.OpenPicture("tulip_color");
+        ColorAndFinish(regionCount);
+        OpenDialog();
+    }
+
+    /// Gives the toast's text, once the toast has gone.
+    std::string TapPublish() {
+        player.Tap("Actions/Publish");
+        const std::string toast = player.TextOf("Picture/Toast");
+        player.WaitUntil("the toast to go", [this] { return !player.Sees("Picture/Toast"); });
+        return toast;
+    }
+
+    /// Requests that match get no answer, while the game runs on, until Release.
+    void Hold(std::string piece) {
+        host.Stall(std::move(piece));
+        player.waitsForWork = false;
+    }
+
+    void Release() {
+        host.Heal();
+        player.waitsForWork = true;
+        player.RunSeconds(0.5);
+    }
+
+    std::size_t Posted() const {
+        return std::ranges::count(host.Requests(kUploaderRequest), true, &Host::Request::isPost);
+    }
+};
+
+TEST_F(PublicationStory, OnePlayerPublishesAnotherLikesAndColoursAndTheFirstSeesTheLike) {
+    FinishTulipAndOpenDialog();
+    EXPECT_TRUE(player.Sees("NoVersions/Empty"));
+    EXPECT_EQ(TapPublish(), "Your art is published!");
+    EXPECT_EQ(player.TextOf("Posts/Count"), "1");
+    EXPECT_TRUE(player.Sees("Versions/YourArt"));
+    EXPECT_FALSE(player.Sees("Actions/Publish"));
+    const std::string first = GameSessionData::UserId();
+    const Color32 firstsColor = player.ColorAt(player.CenterOf("MainImage"));
+    player.QuitGame();
+
+    const EngineOptions firstsDevice = player.options;
+    const TempFolder secondFolder;
+    player.options.application.dataFolder = secondFolder.path();
+    ++player.options.seed;
+    player.StartGame();
+    ASSERT_NE(GameSessionData::UserId(), first);
+    GoToTabs({"community"});
+    player.Tap("community/tulip_color");
+    player.RunSeconds(kSettleSeconds);
+    EXPECT_EQ(player.ColorAt(player.CenterOf("MainImage")), firstsColor);
+    player.Tap("Actions/Like");
+    player.Tap("Actions/Color");
+    player.WaitForScene("ColoringScene");
+
+    ColorAndFinish(kFewRegions);
+    OpenDialog();
+    EXPECT_EQ(TapPublish(), "Colour at least half to publish");
+    player.Tap("Versions/" + first);
+    EXPECT_EQ(player.TextOf("Picture/Likes"), "1");
+    player.Tap("Actions/Like");
+    EXPECT_EQ(player.TextOf("Picture/Toast"), "You’ve already rated this one");
+    EXPECT_EQ(Posted(), 2) << "one picture and one vote";
+    player.QuitGame();
+
+    player.options = firstsDevice;
+    player.StartGame();
+    player.RunSeconds(kSettleSeconds);
+    EXPECT_EQ(player.TextOf("LikesButton/Added"), "+1");
+}
+
+TEST_F(PublicationStory, AFailedPublicationCostsNothingAndRecordsNothing) {
+    host.Fail(kVersionsRequest);
+    FinishTulipAndOpenDialog();
+    EXPECT_TRUE(player.Sees("NoVersions/Failed"));
+
+    const Path preview = Pathes::GetPathToCurrentPreviewFreeMode();
+    const std::string png = Files::Read(preview);
+    for (const Action& fault : std::initializer_list<Action>{
+             [&] { host.Fail(kUploaderRequest); },
+             [&] { host.Replace(kUploaderRequest, "<html>Welcome</html>"); },
+             [&] { host.Stop(); },
+             [&] { std::filesystem::remove(preview); },
+         }) {
+        fault();
+        EXPECT_EQ(TapPublish(), "Couldn’t publish. Try again");
+    }
+    EXPECT_EQ(PlayerItems::Posts(), 2);
+    EXPECT_THAT(game().publishedImagesData.files, IsEmpty());
+
+    Files::Write(preview, png);
+    host.Heal();
+    host.Start();
+    const Vec2 strip = player.CenterOf("Versions");
+    player.Drag(strip, strip + Vec2(100, 0), 0.3, 0.2);
+    player.WaitFor("NoVersions/Empty");
+
+    // A success that follows hard on a failure is not hidden by its toast.
+    host.Fail(kUploaderRequest);
+    player.Tap("Actions/Publish");
+    player.WaitFor("Toast/Failed");
+    host.Heal();
+    player.Tap("Actions/Publish");
+    player.RunSeconds(0.5);
+    EXPECT_TRUE(player.Sees("Toast/Published"));
+}
+
+TEST_F(PublicationStory, AnUploadThatOutlivesItsDialogOrSceneIsRecordedAndCostsOnePost) {
+    FinishTulipAndOpenDialog();
+    const Vec2 publish = player.CenterOf("Actions/Publish");
+    Hold(kUploaderRequest);
+    player.TapAt(publish);
+    player.TapAt(publish);
+    EXPECT_TRUE(player.Sees("Uploading"));
+    player.Tap("PublicationDialog/Close");
+    player.RunSeconds(0.5);
+    Release();
+    EXPECT_EQ(Posted(), 1);
+    EXPECT_EQ(PlayerItems::Posts(), 1);
+    EXPECT_THAT(game().publishedImagesData.files, SizeIs(1));
+    OpenDialog();
+    EXPECT_FALSE(player.Sees("Actions/Publish"));
+    EXPECT_FALSE(player.Sees("Uploading"));
+
+    FinishTulipAndOpenDialog(1);
+    Hold(kUploaderRequest);
+    player.Tap("Actions/Publish");
+    game().LoadMenuScene();
+    player.WaitUntil("the menu", [] { return GetStage().IsSceneLoaded("MenuScene"); });
+    Release();
+    EXPECT_EQ(PlayerItems::Posts(), 0);
+}
+
+TEST_F(PublicationStory, PublishingAgainTakesThePlaceOfTheEarlierVersion) {
+    player.StartGame();
+    const std::string me = GameSessionData::UserId();
+    game().AddPublishedImageToData(host.Publish(kTulip, me, Png::Encode(Image(8, 8, kTeal))));
+    host.Like(kTulip, me);
+    FinishTulipAndOpenDialog();
+    EXPECT_EQ(player.TextOf("Actions/Publish"), "Publish again");
+    const Color32 newColor = player.ColorAt(player.CenterOf("MainImage"));
+
+    // The player looks at the old version while the new one is on its way.
+    Hold(kUploaderRequest);
+    player.Tap("Actions/Publish");
+    player.Tap("Versions/" + me);
+    EXPECT_EQ(player.TextOf("Picture/Likes"), "1");
+    Release();
+    player.RunSeconds(kSettleSeconds);
+    EXPECT_THAT(Dialog().strip->items(), SizeIs(1));
+    EXPECT_EQ(player.TextOf("Picture/Likes"), "0");
+    EXPECT_EQ(player.ColorAt(player.CenterOf("MainImage")), newColor);
+    EXPECT_NE(player.ColorAt(player.CenterOf("Versions/" + me)), kTeal);
+}
+
+TEST_F(PublicationStory, AVoteInFlightIsNotRepeated) {
+    host.Publish(kTulip, "ann", Png::Encode(Image(8, 8, kTeal)));
+    FinishTulipAndOpenDialog(kFewRegions);
+    player.Tap("Versions/ann");
+    player.RunSeconds(1);
+    EXPECT_EQ(player.ColorAt(player.CenterOf("MainImage")), kTeal);
+
+    Hold("liker.php");
+    player.Tap("Actions/Like");
+    player.Tap("Actions/Like");
+    EXPECT_EQ(player.TextOf("Picture/Likes"), "1");
+    player.Tap("Actions/BackToArt");
+    player.Tap("Versions/ann");
+    player.Tap("Actions/Like");
+    Release();
+    EXPECT_THAT(host.Requests("liker.php"), SizeIs(1));
+
+    player.Tap("Actions/BackToArt");
+    player.RunSeconds(1);
+    EXPECT_NE(player.ColorAt(player.CenterOf("MainImage")), kTeal);
+    EXPECT_TRUE(player.Sees("Actions/Publish"));
+}
+
+TEST_F(PublicationStory, ExactlyTheThresholdIsEnough) {
+    FinishTulipAndOpenDialog(kFewRegions);
+    const int progress = Dialog().freeModeCM->Data->GetProgress();
+    Dialog().progressToPublish = progress + 1;
+    EXPECT_EQ(TapPublish(), "Colour at least half to publish");
+    Dialog().progressToPublish = progress;
+    EXPECT_EQ(TapPublish(), "Your art is published!");
+}
+
+TEST_F(PublicationStory, AGameLeftRunningOvernightHasTheNewDaysPosts) {
+    player.StartGame();
+    ASSERT_TRUE(PlayerItems::TryReducePosts(2));
+    player.clock.SetNow(player.clock.Now() + std::chrono::days(1));
+    FinishTulipAndOpenDialog(kFewRegions);
+    EXPECT_EQ(player.TextOf("Posts/Count"), "2");
+}
+
+TEST_F(PublicationStory, AWatchedCardBuysOneMorePost) {
+    player.deviceOptions.realAds = true;
+    FinishTulipAndOpenDialog();
+    ASSERT_TRUE(PlayerItems::TryReducePosts(2));
+    player.Tap("Actions/Publish");
+    player.Tap("NoPostsDialog/Watch");
+    player.Tap("AdCard/Close");
+    EXPECT_EQ(player.TextOf("Posts/Count"), "0");
+
+    player.Tap("NoPostsDialog/Watch");
+    player.Tap("AdCard/Collect");
+    player.RunSeconds(1);
+    EXPECT_EQ(player.TextOf("Posts/Count"), "1");
+    EXPECT_EQ(Posted(), 0);
+    EXPECT_EQ(TapPublish(), "Your art is published!");
+    EXPECT_EQ(player.TextOf("Posts/Count"), "0");
+}
+
+TEST_F(PublicationStory, ARetriedVideoPaysAPostAndNotItsLastUsersReward) {
+    FinishTulipAndOpenDialog();
+    ASSERT_TRUE(PlayerItems::TryReducePosts(2));
+    game().adsManager()->rewardedAdTypeNowShowed = RewardedAdType::GetAdPicture;
+    game().uiManager->rewardedNotLoadedDialog->onVideoComplete = [] { FAIL() << "another picture was opened"; };
+    player.Tap("Actions/Publish");
+    player.Tap("NoPostsDialog/Watch");
+    player.WaitFor("RewardedNotLoadedDialog");
+
+    FakeDevice::ads().hasRewarded = true;
+    player.WaitUntil(
+        "a video", [] { return game().adsManager()->CanShowRewardedAd(RewardedAdType::GetPost); }, 120);
+    player.Tap("RewardedNotLoadedDialog/Retry");
+    player.WaitUntil("the video to show", [] { return !FakeDevice::ads().shows.empty(); });
+    FakeDevice::ads().Reward();
+    FakeDevice::ads().Close();
+    player.RunSeconds(1);
+    EXPECT_EQ(player.TextOf("Posts/Count"), "1");
+    EXPECT_FALSE(player.Sees("NoPostsDialog"));
+    EXPECT_FALSE(game().uiManager->isSceneTransitionActive());
+}
+
+struct Look {
+    std::string name;
+    Screen screen;
+    std::string language;
+};
+
+class CommunityDialogsLook : public PublicationStory, public testing::WithParamInterface<Look> {
+protected:
+    void Screenshot(std::string_view subject) {
+        player.RunSeconds(1);
+        player.Screenshot(fmt::format("{}-{}", subject, GetParam().name));
+    }
+
+    void ExpectClearOfBanner(std::string_view dialog) {
+        const Rect card = player.WaitFor(fmt::format("{}/Card", dialog)).rect().ScreenBounds();
+        EXPECT_GT(card.min().y, player.WaitFor("AdBanner").rect().ScreenBounds().max().y);
+        EXPECT_LT(card.max().y, GetScreen().safeArea().max().y);
+    }
+
+    /// The player's own picture with its colour channels swapped about.
+    void PublishOtherVersions() {
+        Image picture = Png::Decode(Files::Read(Pathes::GetPathToCurrentPreviewFreeMode())).value();
+        bool swapsRed = false;
+        for (const char* user : {"ann", "bob", "cai", "dee", "eli"}) {
+            swapsRed = !swapsRed;
+            for (Color32& pixel : picture.pixels) std::swap(pixel.g, swapsRed ? pixel.r : pixel.b);
+            host.Publish(kTulip, user, Png::Encode(picture));
+            host.Like(kTulip, user);
+        }
+    }
+};
+
+TEST_P(CommunityDialogsLook, EveryStateFitsAndStaysClearOfTheBanner) {
+    player.options.screen = GetParam().screen;
+    player.options.language = GetParam().language;
+    player.deviceOptions.realAds = true;
+    player.StartGame();
+    game().config.SetFirstPictureOpened();
+    game().adsManager()->LoadBanner();
+    FinishTulipAndOpenDialog();
+    Screenshot("publish-empty");
+    ExpectClearOfBanner("PublicationDialog");
+
+    host.Fail(kUploaderRequest);
+    Dialog().RefreshItems();
+    player.Tap("Actions/Publish");
+    Screenshot("publish-failed");
+
+    Hold(kUploaderRequest);
+    Dialog().RefreshItems();
+    player.Tap("Actions/Publish");
+    Screenshot("publish-loading");
+    Release();
+    Screenshot("publish-done");
+
+    // As on a later visit to the finish screen.
+    GameSessionData::imgWasPublished = false;
+    PublishOtherVersions();
+    Dialog().RefreshItems();
+    player.RunSeconds(kSettleSeconds);
+    player.TapAt(Dialog().strip->items().at(1)->rect().ScreenBounds().center());
+    player.Tap("Actions/Like");
+    Screenshot("publish-other");
+
+    player.Tap("Actions/BackToArt");
+    ASSERT_TRUE(PlayerItems::TryReducePosts(1));
+    player.Tap("Actions/Publish");
+    Screenshot("publish-no-posts");
+
+    player.RestartGame();
+    GoToTabs({"community"});
+    player.Tap("community/tulip_color");
+    player.RunSeconds(kSettleSeconds);
+    player.Tap("Versions/Preview");
+    Screenshot("community-popup");
+    ExpectClearOfBanner("CommunityDialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CommunityDialogsLook,
+                         testing::Values(Look{"phone", kPhone, "en"}, Look{"notch", {540, 960, 36, 24}, "ru"},
+                                         Look{"slim", kSlimTablet, "es"}, Look{"wide", kWideTablet, "pt"}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace Tessarune
