@@ -9,11 +9,19 @@ ROOT = HERE.parents[1]
 STORES = ("googleplay", "appgallery")
 # Each app's ad card shows these pictures of ours.
 PROMOTED_APPS = {"orsolin": ("cupcake", "butterfly", "sunflower"), "kaviro": ("compass", "lotus", "cathedral")}
+# The menu's first promo page shows these, the front one first.
+WELCOME_PICTURES = ("fox", "balloons", "whale")
 
 
 def render(drawing, size, target):
     target.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run(["rsvg-convert", f"--width={size}", f"--output={target}", drawing], check=True)
+
+
+def render_pictures(pictures, size, stem):
+    for number, picture in enumerate(pictures, start=1):
+        (drawing,) = ROOT.glob(f"content/pictures/*/{picture}_color.svg")
+        render(drawing, size, stem.with_name(f"{stem.name}_{number}.png"))
 
 
 def main():
@@ -28,9 +36,8 @@ def main():
     for app, pictures in PROMOTED_APPS.items():
         for folder in (cards, *(ROOT / "content/promo" / store for store in STORES)):
             render(HERE / f"{app}.svg", 256, folder / f"{app}.png")
-        for number, picture in enumerate(pictures, start=1):
-            (drawing,) = ROOT.glob(f"content/pictures/*/{picture}_color.svg")
-            render(drawing, 512, cards / f"{app}_{number}.png")
+        render_pictures(pictures, 512, cards / app)
+    render_pictures(WELCOME_PICTURES, 320, cards / "welcome")
 
 
 if __name__ == "__main__":

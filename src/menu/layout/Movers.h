@@ -10,7 +10,7 @@ class SimpleNotchMover : public Component {
 public:
     Handle<Canvas> canvas;
 
-    void MoveIfNeeded();
+    virtual void MoveIfNeeded();
 
     void OnEnabled() override;
     void OnStart() override { MoveIfNeeded(); }

@@ -5,9 +5,11 @@
 #include "menu/MenuManager.h"
 #include "menu/layout/Movers.h"
 #include "menu/layout/SafeAreaDetection.h"
+#include "scenes/RatingDialogs.h"
 #include "scenes/Widgets.h"
 #include "scenes/menu/CommunityPopup.h"
 #include "scenes/menu/Gallery.h"
+#include "scenes/menu/Highlights.h"
 #include "scenes/menu/LikesButton.h"
 #include "scenes/menu/MenuHeader.h"
 #include "scenes/menu/ProfilePanel.h"
@@ -25,12 +27,16 @@ void BuildMenuScene(SceneObject& root) {
 
     Menu::CategoriesGridAdapter& pager = BuildGallery(canvas, MenuHeader::kHeight);
     const MenuHeader header = BuildMenuHeader(canvas);
+    BuildPromoCarousel(header.promoSlot);
+    BuildCountdown(header.countdownSlot);
+    // It must start before the menu's manager, whose start may already announce the first catalogue pass.
+    auto& dialogs = root.AddChild("MenuDialogsManager").Add<Menu::MenuDialogsManager>();
     root.AddChild("MenuManager").Add<Menu::MenuManager>().tabsManager = BuildTabStrip(header.tabsSlot, pager);
 
     Canvas& dialogCanvas = Widgets::AddCanvas(root, "MenuDialogs", Theme::Order::kSceneDialogs);
     BuildLikesButton(header.likesSlot, BuildProfilePanel(dialogCanvas));
-    root.AddChild("MenuDialogsManager").Add<Menu::MenuDialogsManager>().communityDialog =
-        BuildCommunityPopup(dialogCanvas.object());
+    dialogs.communityDialog = BuildCommunityPopup(dialogCanvas.object());
+    dialogs.feedbackDialog = BuildFeedbackDialog(dialogCanvas.object());
 
     Menu::SettingsManager& settings = BuildSettingsPanel(dialogCanvas.object());
     header.settingsButton.onClick.Add(settings, [&settings] { settings.ShowSettings(true); });

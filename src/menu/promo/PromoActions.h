@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// What the promo pages of both kinds say and do.
+namespace Tessarune::PromoActions {
+
+/// The line that names the build's store.
+std::string StoreText();
+
+/// With a click.
+void ShowRateDialog();
+
+/// An empty id opens nothing.
+void OpenStorePage(std::string_view appId);
+
+}  // namespace Tessarune::PromoActions
