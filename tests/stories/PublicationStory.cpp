@@ -111,7 +111,7 @@ TEST_F(PublicationStory, OnePlayerPublishesAnotherLikesAndColoursAndTheFirstSees
 
     ColorAndFinish(kFewRegions);
     OpenDialog();
-    EXPECT_EQ(TapPublish(), "Colour at least half to publish");
+    EXPECT_EQ(TapPublish(), "Color at least half to publish");
     player.Tap("Versions/" + first);
     EXPECT_EQ(player.TextOf("Picture/Likes"), "1");
     player.Tap("Actions/Like");
@@ -236,7 +236,7 @@ TEST_F(PublicationStory, ExactlyTheThresholdIsEnough) {
     FinishTulipAndOpenDialog(kFewRegions);
     const int progress = Dialog().freeModeCM->Data->GetProgress();
     Dialog().progressToPublish = progress + 1;
-    EXPECT_EQ(TapPublish(), "Colour at least half to publish");
+    EXPECT_EQ(TapPublish(), "Color at least half to publish");
     Dialog().progressToPublish = progress;
     EXPECT_EQ(TapPublish(), "Your art is published!");
 }
