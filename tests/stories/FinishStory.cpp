@@ -58,8 +58,7 @@ protected:
     }
 
     void WaitForButtons() {
-        player.WaitUntil("the end of the show", [] { return !finish().recorder->isRecording(); });
-        player.RunSeconds(0.5);
+        player.WaitUntil("the end of the show", [] { return finish().frontCanvasGroup->blocksInput; });
     }
 
     void FinishFox() {
@@ -112,6 +111,12 @@ TEST_F(FinishStory, DoneGivesAnImageAVideoAndTheNextPicture) {
     player.RunSeconds(0.5);
     player.Screenshot("finish-confetti");
     EXPECT_EQ(FakeDevice::storeReview().requests, 1);
+    player.WaitUntil(
+        "the shine", [] { return finish().shine->rect().anchoredPosition().x > -100; }, 3);
+    player.Screenshot("finish-shine");
+    player.Tap("Buttons/Rate");
+    player.WaitFor("RateUsDialog");
+    player.PressBack();
 
     EXPECT_EQ(ToastAfterTapping("SaveImage"), "Saved to your gallery");
     EXPECT_EQ(ToastAfterTapping("SaveVideo"), "Saved to your gallery");
@@ -170,6 +175,8 @@ TEST_F(FinishStory, BackWaitsForTheReplayAndThenRestoresTheColouringView) {
         EXPECT_FALSE(scene().touchCamera->camera().IsEnabled()) << "nobody sees what it draws";
         WaitForButtons();
         EXPECT_EQ(player.WaitFor("NextPictures").Find("Tiles")->ChildCount(), 7) << "six tiles and the menu button";
+
+        player.Screenshot("finish-offline");
 
         player.Tap("Frame/Replay");
         player.Tap("BackToColoring");
@@ -358,6 +365,8 @@ TEST_P(FinishLookStory, ThePictureGlidesExactlyIntoItsFrameAndEverythingIsInReac
     const Vec2 corner = camera.WorldToScreen({3, 3});
     scene().coloringFreeMode->OnWorkDoneButtonClick();
     EXPECT_LT(glm::distance(camera.WorldToScreen({3, 3}), corner), 0.01);
+    player.RunFrames(2);
+    finish().recorder->StopRecording();  // it would have every frame drawn
 
     player.WaitFor("FinishScreen/Picture");
     const Rect frame = finish().rawImage->rect().ScreenBounds();

@@ -66,7 +66,7 @@ FinishButtons BuildFinishPanel(SceneObject& parent, FinishScreenManager& finish,
     finish.bottomPanel = panel.rect();
     finish.freeModePanel = panel.Add<FinishScreenBottomPanel>();
 
-    const float margin = hasTwoRows ? kSpaceL : kSpaceM;
+    const float margin = hasTwoRows ? kSpaceL : kSpaceS + kSpaceXs;
     LinearLayout& layout = AddRow(panel, "Buttons", 0);
     SceneObject& row = layout.object();
     const float rowWidth = std::min(parent.rect().width() - 2 * kSpaceM, kContentWidth + 4 * kSpaceL);
@@ -81,14 +81,14 @@ FinishButtons BuildFinishPanel(SceneObject& parent, FinishScreenManager& finish,
     Button& share = AddTool(row, "Share", "share", finish, &FinishScreenManager::OnShareClick);
     AddTool(row, "Rate", "star", finish, &FinishScreenManager::OnRateAppClick);
 
-    float drop = margin + kToolHeight + kSpaceS;
+    float drop = margin + kToolHeight + kSpaceXs;
     Button& community =
         AddButton(hasTwoRows ? panel : row, "Community", Translate(hasTwoRows ? "Finish/Community" : "Finish/Publish"),
                   ButtonStyle::Primary, "public");
     community.object().Get<LinearLayout>()->padding = Insets::Sides(kSpaceM);
     if (hasTwoRows) {
-        community.rect().Place(Anchor::kTop, {0, -drop - kSpaceXs}, {kContentWidth - 2 * kSpaceM, kTouchTarget});
-        drop += kSpaceXs + kTouchTarget + kSpaceL;
+        community.rect().Place(Anchor::kTop, {0, -drop - kSpaceS}, {kContentWidth - 2 * kSpaceM, kTouchTarget});
+        drop += kSpaceS + kTouchTarget + kSpaceL;
     } else {
         LayoutOf(community.object()).SetPreferredSize({kCommunityWidth, kTouchTarget});
     }

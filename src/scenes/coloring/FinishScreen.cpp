@@ -45,10 +45,10 @@ void AddBack(SceneObject& screen, FinishScreenManager& finish) {
         float size;
         Color32 color;
     };
-    constexpr Sparkle kSparkles[] = {
-        {{0.16f, 0.985f}, 34, kPink}, {{0.83f, 0.988f}, 26, kGold}, {{0.07f, 0.83f}, 44, kGold},
-        {{0.91f, 0.85f}, 56, kWhite}, {{0.10f, 0.17f}, 70, kWhite}, {{0.22f, 0.12f}, 36, kPink},
-        {{0.90f, 0.15f}, 58, kGold},  {{0.80f, 0.07f}, 40, kWhite}, {{0.06f, 0.045f}, 30, kViolet}};
+    constexpr Sparkle kSparkles[] = {{{0.07f, 0.26f}, 44, kGold},   {{0.92f, 0.24f}, 36, kPink},
+                                     {{0.13f, 0.17f}, 70, kWhite},  {{0.22f, 0.11f}, 36, kPink},
+                                     {{0.88f, 0.15f}, 58, kGold},   {{0.80f, 0.06f}, 40, kWhite},
+                                     {{0.06f, 0.045f}, 30, kViolet}};
     for (const Sparkle& sparkle : kSparkles) {
         UiImage& tile = AddImage(back.object(), "Sparkle", Color(sparkle.color).WithAlpha(0.7f), sparkle.size / 4);
         tile.rect().Place(sparkle.anchor, {0, 0}, Vec2(sparkle.size));
@@ -80,7 +80,9 @@ void AddPlayButton(SceneObject& picture, FinishScreenManager& finish, GeneralCol
 
 /// The picture stays out of the group that fades in: it takes over from the colouring camera in a single frame.
 void AddMiddlePanel(SceneObject& safeArea, FinishScreenManager& finish, GeneralColoringManager& manager) {
-    const float centerDrop = (safeArea.rect().height() - kBannerRoom) / 2;
+    // Any lower, and the bottom panel would run over the picture before that has moved up.
+    constexpr float kLowestCenter = 1320;
+    const float centerDrop = std::min((safeArea.rect().height() - kBannerRoom) / 2, kLowestCenter);
     finish.middlePanel = AddGroup(safeArea, "MiddlePanel")
                              .Place(Anchor::kTop, {0, -centerDrop}, Vec2(kPictureSide))
                              .SetPivot(Anchor::kCenter);

@@ -18,10 +18,11 @@ using namespace Widgets;
 constexpr int kRows = 3;
 constexpr int kPhoneColumns = 2;
 constexpr float kGap = kSpaceM;
-constexpr float kHeaderHeight = 160;
+constexpr float kHeaderHeight = 150;
 constexpr float kMenuButtonHeight = 140;
 /// Below the tiles: the way to the menu, and room for a banner.
 constexpr float kFootHeight = kGap + kMenuButtonHeight + kSpaceS + 180;
+constexpr float kRim = 4;
 constexpr float kMat = 16;
 /// Cuts off the hairline along a picture's own edge.
 constexpr float kTrim = 5;
@@ -51,6 +52,7 @@ FinishScreenItemManager& BuildTile(SceneObject& object) {
 
 void AddHeader(SceneObject& sheet, NextPicturesPanel& panel) {
     constexpr Vec2 kGripSize{130, 12};
+    constexpr float kGripDrop = 18;
     SceneObject& header = AddGroup(sheet, "Header").AlongTop(kHeaderHeight).object();
     auto& button = header.Add<Button>();
     button.pressedScale = 0.98f;
@@ -60,11 +62,11 @@ void AddHeader(SceneObject& sheet, NextPicturesPanel& panel) {
     SceneObject& holder = panel.holder->object();
     AddImage(holder, "Grip", Color(kViolet).WithAlpha(0.35f), kFullyRound)
         .rect()
-        .Place(Anchor::kTop, {0, -kSpaceS}, kGripSize);
+        .Place(Anchor::kTop, {0, -kGripDrop}, kGripSize);
 
     // The arrow takes no room, so that the title is centred with it and without.
     SceneObject& title = AddLabel(holder, "Title", Translate("Finish/NextPictures"), kHeading).object();
-    title.rect().Place(Anchor::kTop, {0, -kSpaceM}, {0, 90});
+    title.rect().Place(Anchor::kTop, {0, -kSpaceM}, {0, 72});
     title.Add<SizeFitter>(true, false);
     panel.arrow = AddIcon(title, "Arrow", "keyboard_arrow_up", kVioletDeep);
     panel.arrow->rect().Place(Anchor::kRight, {kSpaceXs, 0}, Vec2(kIconSize)).SetPivot(Anchor::kLeft);
@@ -97,7 +99,10 @@ void BuildNextPicturesSheet(FinishScreenManager& finish, float drop, Action goTo
 
     SceneObject& sheet =
         AddGroup(finish.bottomPanel->object(), "NextPictures").AlongTop(height - 1, {.top = drop}).object();
-    AddPanel(sheet, "Back", kLavenderPale, kRadiusSheet).rect().Fill({.bottom = -kRadiusSheet});
+    AddPanel(sheet, "Back", kLavenderPale, kRadiusSheet)
+        .SetOutline(kLavender, kRim)
+        .rect()
+        .Fill({.left = -kRim, .right = -kRim, .bottom = -kRadiusSheet});
     auto& panel = sheet.Add<NextPicturesPanel>();
     panel.finishScreenManager = finish;
     panel.canvas = canvas;
