@@ -200,7 +200,8 @@ void FinishFrame(benchmark::State& state, bool isRecording) {
 BENCHMARK_CAPTURE(FinishFrame, Plain, false)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(FinishFrame, Recording, true)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The frame in which Done is pressed: the share image, the save, the drawing and the start of the recording.
+/// The frame in which Done is pressed: the share image's render, the save, the drawing and the start of the recording.
+/// The share image is compressed on a worker afterwards.
 void Done(benchmark::State& state) {
     FilledPicture filled(state);
     for (auto _ : state) {
@@ -208,7 +209,8 @@ void Done(benchmark::State& state) {
         filled.RunFrame();
 
         state.PauseTiming();
-        if (!std::filesystem::remove(Pathes::GetPathToShareImage())) state.SkipWithError("No share image was written");
+        filled.player.RunFrames(2);
+        if (!Files::Exists(Pathes::GetPathToShareImage())) state.SkipWithError("No share image was written");
         GetRenderer().drawsEveryFrame = false;
         filled.Open();
         filled.player.RunSeconds(1);

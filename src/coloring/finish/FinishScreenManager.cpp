@@ -164,7 +164,7 @@ Routine FinishScreenManager::ShowFinishCanvas() {
     finishCanvas->object().SetActive(true);
     FitPictureTexture();
     finishCamera->SetEnabled(true);
-    MakeSharedImage();
+    _manager->previewManager->MakeSharedImage();
     co_await EndOfFrame();
 
     recorder->StartRecording();
@@ -190,18 +190,6 @@ void FinishScreenManager::RemovePrevData() {
     KillTweens(*bottomPanel);
     bottomPanel->SetAnchoredPosition({0, -bottomPanelAnchoredPositionY() - bottomPanel->height()});
     SetVisiblePlayButton(false, 0);
-}
-
-// A full disk must not end the show, which would leave the player without a single button.
-void FinishScreenManager::MakeSharedImage() {
-    try {
-        _manager->previewManager->MakeSharedImage();
-    } catch (const FileError& error) {
-        Log::Error("Cannot write the share image: {}", error.what());
-        // What is there shows an earlier picture.
-        std::error_code ignored;
-        std::filesystem::remove(Pathes::GetPathToShareImage(), ignored);
-    }
 }
 
 void FinishScreenManager::RevealFrame() {
@@ -338,9 +326,7 @@ void FinishScreenManager::OnShareClick() {
 
 void FinishScreenManager::OnShareImageButtonClick() {
     PlayClickSound();
-    const Path image = Pathes::GetPathToShareImage();
-    if (!Files::Exists(image)) return OnSaveFailed();
-    ShareUtils::Share(image);
+    StartRoutine(ShareImage());
 }
 
 void FinishScreenManager::OnShareVideoButtonClick() {
@@ -351,6 +337,12 @@ void FinishScreenManager::OnShareVideoButtonClick() {
 void FinishScreenManager::OnShareToTikTokClick() {
     PlayClickSound();
     StartRoutine(ShareVideo(true));
+}
+
+Routine FinishScreenManager::ShareImage() {
+    co_await _manager->previewManager->WaitForSharedImage();
+    const Path image = Pathes::GetPathToShareImage();
+    Files::Exists(image) ? ShareUtils::Share(image) : OnSaveFailed();
 }
 
 Routine FinishScreenManager::ShareVideo(bool toTikTok) {

@@ -106,7 +106,6 @@ private:
     void FitPictureTexture();
     void SetColoringCameraDraws(bool draws);
 
-    void MakeSharedImage();
     void RevealFrame();
     void RevealControls();
     void SuggestNextPics();
@@ -116,6 +115,7 @@ private:
     void DoShine();
     void DoConfetti();
 
+    Routine ShareImage();
     Routine ShareVideo(bool toTikTok);
     void OnSaveSuccess();
     void OnSaveFailed();

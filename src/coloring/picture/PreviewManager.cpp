@@ -7,6 +7,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/image/Png.h"
+#include "engine/scene/OnWorker.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/Device.h"
 
@@ -44,8 +45,26 @@ void PreviewManager::SavePreviewFreeMode() {
 
 Path PreviewManager::MakeSharedImage() {
     const Path path = Pathes::GetPathToShareImage();
-    Files::Write(path, EncodeShareImage());
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) Log::Error("Cannot remove the earlier share image: {}", error.message());
+    _sharedImageWrite.Stop();
+    _sharedImageWrite = StartRoutine(WriteSharedImage(CaptureShareImage(), path));
     return path;
+}
+
+// Compressing takes longer than all else that Done does, and would stall the picture's glide into its frame.
+Routine PreviewManager::WriteSharedImage(Image image, Path path) {
+    const std::string png = co_await OnWorker([image = std::move(image)] { return Png::Encode(image); });
+    try {
+        Files::Write(path, png);
+    } catch (const FileError& error) {
+        Log::Error("Cannot write the share image: {}", error.what());
+    }
+}
+
+Routine PreviewManager::WaitForSharedImage() {
+    if (_sharedImageWrite.IsRunning()) co_await _sharedImageWrite;
 }
 
 Routine PreviewManager::SaveImageToDevice() {
@@ -60,8 +79,8 @@ Routine PreviewManager::SaveImageToDevice() {
         co_return;
     }
     Log::Warning("Save Image To Device");
-    gallery.SaveImage(EncodeShareImage(), GetApplication().productName, GallerySave::FileNameForNow("png"), *this,
-                      [this](bool success, const Path& path) {
+    gallery.SaveImage(Png::Encode(CaptureShareImage()), GetApplication().productName,
+                      GallerySave::FileNameForNow("png"), *this, [this](bool success, const Path& path) {
                           Log::Info("Image save result: {} {}", BoolText(success), path.string());
                           (success ? OnImageSavedSuccess : OnImageSavedFailed)();
                       });
@@ -82,12 +101,12 @@ Image PreviewManager::Capture(const RenderTargetPtr& target, std::uint32_t mask)
     return target->ReadPixels();
 }
 
-std::string PreviewManager::EncodeShareImage() {
-    const Image image = Capture(rt_2048, layerMaskShare);
+Image PreviewManager::CaptureShareImage() {
+    Image image = Capture(rt_2048, layerMaskShare);
     previewCamera->SetCullingMask(RenderLayers::kPreviewMask);
     // It is large and seldom needed.
     rt_2048->Release();
-    return Png::Encode(image);
+    return image;
 }
 
 }  // namespace Tessarune::Coloring

@@ -42,8 +42,11 @@ public:
     void MakePreview();
     /// For the session's picture. Throws FileError.
     void SavePreviewFreeMode();
-    /// Returns the file's path. Throws FileError.
+    /// Renders at once and returns the file's path; the file follows when a worker has compressed the image. The
+    /// earlier file goes first, so after a failure, which is logged, there is none.
     Path MakeSharedImage();
+    /// Ends when that file is there or has failed.
+    Routine WaitForSharedImage();
     /// Ends in one of the two events.
     Routine SaveImageToDevice();
 
@@ -51,8 +54,10 @@ public:
 
 private:
     Image Capture(const RenderTargetPtr& target, std::uint32_t mask);
-    std::string EncodeShareImage();
+    Image CaptureShareImage();
+    Routine WriteSharedImage(Image image, Path path);
 
+    RoutineHandle _sharedImageWrite;
     bool _isVertical = false;
 };
 
