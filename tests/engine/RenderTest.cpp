@@ -85,6 +85,20 @@ TEST_F(Render, ATargetIsUprightInAPngAndOnACanvas) {
     }
 }
 
+TEST_F(Render, AnImageDrawnInStripsHasNoSeams) {
+    AddSquare({1, 1, 0}, 7, kRed).object().SetRotation(20);
+    camera.SetEnabled(false);
+    camera.SetTarget(RenderTarget::Create(640, 640));
+    camera.Render();
+
+    const Image whole = camera.target()->ReadPixels();
+    const Image joined = camera.RenderToImage();
+    ASSERT_EQ(joined.pixels.size(), whole.pixels.size());
+    int different = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) different += joined.pixels[i] != whole.pixels[i];
+    EXPECT_LT(different, 20) << "rounding may flip a sample along an edge";
+}
+
 TEST_F(Render, MasksAndGroupsApplyToTheirChildren) {
     SceneObject& window = NewObject().Add<Canvas>().object().AddChild("Window");
     window.rect().Place(Anchor::kCenter, {0, 0}, {800, 800});

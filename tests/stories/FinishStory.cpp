@@ -119,7 +119,7 @@ TEST_F(FinishStory, DoneGivesAnImageAVideoAndTheNextPicture) {
     player.Screenshot("finish-shine");
     player.Tap("Buttons/Rate");
     player.WaitFor("RateUsDialog");
-    player.PressBack();
+    for (int stage = 0; stage < 2; ++stage) player.PressBack();
 
     EXPECT_EQ(ToastAfterTapping("SaveImage"), "Saved to your gallery");
     EXPECT_EQ(ToastAfterTapping("SaveVideo"), "Saved to your gallery");
@@ -179,8 +179,6 @@ TEST_F(FinishStory, BackWaitsForTheReplayAndThenRestoresTheColouringView) {
         EXPECT_FALSE(scene().touchCamera->camera().IsEnabled()) << "nobody sees what it draws";
         WaitForButtons();
         EXPECT_EQ(player.WaitFor("NextPictures").Find("Tiles")->ChildCount(), 7) << "six tiles and the menu button";
-
-        player.Screenshot("finish-offline");
 
         player.Tap("Frame/Replay");
         player.Tap("BackToColoring");

@@ -96,16 +96,14 @@ Image PreviewManager::Capture(const RenderTargetPtr& target, std::uint32_t mask)
     previewCamera->SetTarget(target);
     previewCamera->SetCullingMask(mask);
     onBeforeCapture();
-    previewCamera->Render();
+    Image image = previewCamera->RenderToImage();
     onAfterCapture();
-    return target->ReadPixels();
+    return image;
 }
 
 Image PreviewManager::CaptureShareImage() {
     Image image = Capture(rt_2048, layerMaskShare);
     previewCamera->SetCullingMask(RenderLayers::kPreviewMask);
-    // It is large and seldom needed.
-    rt_2048->Release();
     return image;
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
+/// Servers commonly close a connection after five idle seconds, and curl does not always notice before it sends.
+constexpr long kLongestIdleSeconds = 3;
 constexpr long kFirstErrorStatus = 400;
 
 bool IsLoopback(const std::string& address) {
@@ -51,6 +53,7 @@ CURL* CurlCall::Start(const Path& caFile) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kLongestIdleSeconds);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlCall::OnBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);

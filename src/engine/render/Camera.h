@@ -42,6 +42,9 @@ public:
 
     /// Draws into the target now.
     void Render();
+    /// What Render would put into the target, which is left alone. It is drawn in strips, so a large image takes a
+    /// fraction of the graphics memory.
+    Image RenderToImage() const;
 
     void OnAttached() override;
 

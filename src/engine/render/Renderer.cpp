@@ -164,8 +164,12 @@ void Renderer::DrawCameras(bool hasWorldChanged) {
 }
 
 void Renderer::RenderCamera(const Camera& camera, RenderTarget& target) {
+    RenderView(camera, camera.WorldBounds(), target);
+}
+
+void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& target) {
     if (!hasGl()) return;
-    DrawList list{.pass = ++_passCount, .view = camera.WorldBounds()};
+    DrawList list{.pass = ++_passCount, .view = view};
     const float nearest = WorldZ(camera.object());
     DropEmpty(_renderables);
     for (const Handle<Renderable>& handle : _renderables) {

@@ -53,6 +53,8 @@ public:
     void Register(Camera& camera);
     void Register(Renderable& renderable);
     void RenderCamera(const Camera& camera, RenderTarget& target);
+    /// Fills the target with this part of the world, whatever the camera's own view.
+    void RenderView(const Camera& camera, const Rect& view, RenderTarget& target);
 
 private:
     void DrawIfChanged();

@@ -22,6 +22,8 @@ constexpr float kHeaderHeight = 150;
 constexpr float kMenuButtonHeight = 140;
 /// Below the tiles: the way to the menu, and room for a banner.
 constexpr float kFootHeight = kGap + kMenuButtonHeight + kSpaceS + 180;
+/// A sheet that would end within the finish screen's title covers it altogether.
+constexpr float kTitleRoom = 290;
 constexpr float kRim = 4;
 constexpr float kMat = 16;
 /// Cuts off the hairline along a picture's own edge.
@@ -93,9 +95,11 @@ void BuildNextPicturesSheet(FinishScreenManager& finish, float drop, Action goTo
     const int columns = DeviceUtils::IsTablet() ? FinishScreenBottomPanel::kTabletColumns : kPhoneColumns;
     const float besideTiles = (static_cast<float>(columns) - 1) * kGap;
     const float aroundTiles = kHeaderHeight + (kRows - 1) * kGap + kFootHeight + bottomInset;
+    const float greatestHeight = screen.y - topInset - kSpaceXs;
     const float side = std::min((screen.x - 2 * kSpaceL - besideTiles) / static_cast<float>(columns),
-                                (screen.y - topInset - kSpaceXs - aroundTiles) / kRows);
-    const float height = aroundTiles + kRows * side;
+                                (greatestHeight - aroundTiles) / kRows);
+    const float neededHeight = aroundTiles + kRows * side;
+    const float height = greatestHeight - neededHeight < kTitleRoom ? greatestHeight : neededHeight;
 
     SceneObject& sheet =
         AddGroup(finish.bottomPanel->object(), "NextPictures").AlongTop(height - 1, {.top = drop}).object();
