@@ -31,6 +31,19 @@ TEST_F(Progress, EveryChangeIsOnTheDiskInTheKnownFormat) {
     EXPECT_EQ(SavedData::FromJson(File()).ToJson(), File());
 }
 
+TEST_F(Progress, AbsurdNumbersAndEndlessBracketsDoNoHarm) {
+    Load(R"({"coloredItems":[{"collectionId":10,"itemName":"fox","freeModeProgress":1e20}]})");
+    EXPECT_EQ(items.GetFreeModeItemProgress(10, "fox"), std::numeric_limits<int>::max());
+
+    const std::string opening(300000, '[');
+    Load(R"({"lastReceivedDate":"\")" + opening + R"("})");
+    EXPECT_EQ(items.savedData().lastReceivedDate, '"' + opening);
+
+    Load(R"({"coloredItems":)" + opening + std::string(opening.size(), ']') + "}");
+    EXPECT_EQ(items.GetStartedItemsCount(), 0);
+    EXPECT_TRUE(log.Contains("nested too deeply"));
+}
+
 TEST_F(Progress, TheLastTouchedPictureComesLast) {
     items.SetFreeModeProgressItem(1, "a", 90);
     items.SetItemWasFinished(1, "a");

@@ -155,8 +155,9 @@ TEST_F(AssetCatalogTest, ABadManifestLeavesTheLastGoodOne) {
         manifest["assets"][kFox][member] = std::move(value);
         return manifest.dump();
     };
-    for (const std::string& bad : {std::string("<html>"), good.substr(0, good.size() / 2), with("file", "../../x"),
-                                   with("file", "/etc/x"), with("sha256", "../x"), with("size", -1)}) {
+    for (const std::string& bad :
+         {std::string("<html>"), good.substr(0, good.size() / 2), with("file", "../../x"), with("file", "/etc/x"),
+          with("sha256", "../x"), with("size", -1), with("size", 1e300)}) {
         host.Replace("manifest", bad);
         Restart();
         EXPECT_EQ(Files::Read(dataFolder / "cache/manifest.json"), good) << bad;

@@ -6,7 +6,7 @@
 
 #include "core/community/CommunityAddress.h"
 #include "engine/base/Log.h"
-#include "engine/storage/Json.h"
+#include "engine/storage/JsonText.h"
 
 namespace Tessarune {
 
@@ -16,7 +16,7 @@ template <class Entry, class ReadEntry>
 void LoadList(const Path& file, const char* member, std::vector<Entry>& list, ReadEntry readEntry) {
     if (!Files::Exists(file)) return;
     try {
-        const Json record = Json::parse(Files::Read(file));
+        const Json record = ParseJson(Files::Read(file));
         std::vector<Entry> loaded;
         if (!record.is_object() || record.contains(member)) {
             for (const Json& entry : record.at(member).template get_ref<const Json::array_t&>()) {

@@ -1,23 +1,29 @@
 #include "core/progress/SavedData.h"
 
 #include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 
-#include "engine/storage/Json.h"
+#include "engine/storage/JsonText.h"
 
 namespace Tessarune {
 namespace {
 
+/// A number that is too large stops at the limit.
+int ReadInt(const Json& json, const char* name) {
+    return static_cast<int>(std::clamp<double>(json.value(name, 0.0), INT_MIN, INT_MAX));
+}
+
 template <class Record>
 Record ReadName(const Json& json) {
-    return {json.value("collectionId", 0), json.value("itemName", "")};
+    return {ReadInt(json, "collectionId"), json.value("itemName", "")};
 }
 
 ColoredItem ReadRecord(const Json& json) {
     auto record = ReadName<ColoredItem>(json);
-    record.byNumbersProgress = json.value("byNumbersProgress", 0);
-    record.freeModeProgress = json.value("freeModeProgress", 0);
-    record.lastColoringMode = json.value("lastColoringMode", ColoringMode::None);
+    record.byNumbersProgress = ReadInt(json, "byNumbersProgress");
+    record.freeModeProgress = ReadInt(json, "freeModeProgress");
+    record.lastColoringMode = static_cast<ColoringMode>(ReadInt(json, "lastColoringMode"));
     record.wasFinished = json.value("wasFinished", false);
     record.wasInfoShowed = json.value("wasInfoShowed", false);
     record.hasFreeMode = json.value("hasFreeMode", false);
@@ -47,7 +53,7 @@ auto FindIn(Records& records, int id, std::string_view name) {
 }  // namespace
 
 SavedData SavedData::FromJson(std::string_view text) {
-    const Json json = Json::parse(text);
+    const Json json = ParseJson(text);
     SavedData data;
     for (const Json& record : json.value("coloredItems", Json::array_t()))
         data.coloredItems.push_back(ReadRecord(record));

@@ -29,6 +29,7 @@ std::optional<AssetManifest> AssetManifest::Parse(std::string_view text) {
 
         AssetManifest manifest;
         for (const auto& [key, value] : json.at("assets").items()) {
+            if (!value.at("size").is_number_unsigned()) return std::nullopt;
             Entry entry{value.at("file"), value.at("size"), value.at("sha256")};
             if (!IsUsable(entry)) return std::nullopt;
             manifest._entries.emplace(key, std::move(entry));

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/storage/Json.h"
+#include "engine/storage/JsonText.h"
 
 namespace Tessarune {
 
 KeyValueStore::KeyValueStore(Path file) : _file(std::move(file)) {
     if (!Files::Exists(_file)) return;
-    const Json stored = Json::parse(Files::TryRead(_file).value_or(""), nullptr, false);
+    const Json stored = TryParseJson(Files::TryRead(_file).value_or(""));
     if (!stored.is_object()) {
         Files::KeepDamagedCopy(_file);
         return;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/base/Application.h"
+#include "engine/storage/JsonText.h"
 
 namespace Tessarune {
 namespace {
@@ -44,7 +45,7 @@ void Settings::MergeFile(const Path& file) {
 }
 
 void Settings::MergeText(std::string_view text) {
-    const Json patch = Json::parse(text);
+    const Json patch = ParseJson(text);
     if (!patch.is_object()) throw FileError("it is not a JSON object");
     auto merged = std::make_shared<Json>(*_values);
     Merge(*merged, patch, "");
