@@ -4,6 +4,8 @@
 #include "coloring/GeneralColoringManager.h"
 #include "coloring/palettes/FreeModePalette.h"
 #include "core/GameManager.h"
+#include "engine/image/Png.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "support/Player.h"
@@ -14,6 +16,18 @@ namespace {
 MATCHER_P2(IsNear, expected, tolerance, "") {
     return std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance &&
            std::abs(arg.b - expected.b) <= tolerance;
+}
+
+Color32 MeanColor(const Image& image, glm::ivec2 middle, int reach) {
+    glm::ivec3 sum(0);
+    for (int y = -reach; y < reach; ++y) {
+        for (int x = -reach; x < reach; ++x) {
+            const Color32 pixel = image.GetPixel(middle.x + x, middle.y + y);
+            sum += glm::ivec3(pixel.r, pixel.g, pixel.b);
+        }
+    }
+    const glm::u8vec3 mean = sum / (4 * reach * reach);
+    return {mean.r, mean.g, mean.b};
 }
 
 class PaletteStory : public PlayerStory {
@@ -202,6 +216,32 @@ TEST_F(PaletteStory, ThePipetteSurvivesATapOnItsLastPickAndFollowsAZoom) {
     Rest();
     player.TapAt(besidePetal);
     EXPECT_EQ(CurrentFill(), GradientColor(petal));
+}
+
+TEST_F(PaletteStory, StartingOverKeepsThePickedColorThatHasTheDot) {
+    StartColoring();
+    Fill(kPetal);
+    player.Tap("Palette/Pipette");
+    Fill(kSky);
+    player.Tap("Palette/MyColors/1");
+    player.Tap("Palette/MyColors/0");
+    GeneralColoringManager::Instance->coloringFreeMode->Refresh();
+    EXPECT_EQ(CurrentFill(), GradientColor(kWhite));
+}
+
+TEST_F(PaletteStory, TextureSwatchesShowTheirOwnPreviewsInFewDrawCalls) {
+    StartColoring();
+    TapAndRest("TextureTab");
+    const Image screen = player.Look();
+    EXPECT_LE(GetRenderer().drawCount(), 25);
+
+    // The first swatch has the dot over its middle.
+    for (const int swatch : {1, 8, 16}) {
+        const Path file = AssetPath("textures") / PreviewAssetOf(FillOf(PaletteType::Texture, 0, swatch).textureName);
+        const Image preview = Png::Decode(Files::Read(file)).value();
+        const Vec2 middle = player.CenterOf(fmt::format("Palette/Texture/{}", swatch));
+        EXPECT_THAT(MeanColor(screen, middle, 12), IsNear(MeanColor(preview, Vec2(preview.width / 2), 23), 8));
+    }
 }
 
 TEST_F(PaletteStory, TheWheelMixesAColorForMyColors) {

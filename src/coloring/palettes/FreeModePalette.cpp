@@ -55,9 +55,10 @@ void FreeModePalette::Init(FillCallback onClick) {
 }
 
 Routine FreeModePalette::SetUp() {
-    BuildPage(PaletteType::MyColors, std::vector<GradientColor>(kMyColorsCount));
+    BuildPage(PaletteType::MyColors, kMyColorsCount);
+    for (const auto& button : myPaletteColorsButtons()) button->SetNewColor(GradientColor(kWhite));
     for (const PaletteType type : kAssetPaletteTypes) {
-        for (const GradientPalette& page : palettes.OfType(type)) BuildPage(type, page.colors);
+        for (const GradientPalette& page : palettes.OfType(type)) BuildPage(type, static_cast<int>(page.colors.size()));
         CarouselOf(type).InitInfiniteScroll();
         switchSubtypeManager->SetCell(type, 0);
     }
@@ -69,10 +70,9 @@ Routine FreeModePalette::SetUp() {
     _palettesInitialized = true;
 }
 
-void FreeModePalette::BuildPage(PaletteType type, std::span<const GradientColor> fills) {
+void FreeModePalette::BuildPage(PaletteType type, int count) {
     std::vector<Page>& pages = StateOf(type).pages;
     const int pageId = static_cast<int>(pages.size());
-    const int count = static_cast<int>(fills.size());
 
     const auto& recipe = type == PaletteType::Texture ? texturePageTemplate : pageTemplate;
     FreeModePaletteRaw& raw = recipe.Instantiate(*paletteRawParent);
@@ -89,14 +89,21 @@ void FreeModePalette::BuildPage(PaletteType type, std::span<const GradientColor>
         button.Init(Bind(std::bind_front(&FreeModePalette::OnColorClick, this)));
         button.OnTouchButton.Add(*this, &FreeModePalette::OnTouchPaletteScroll);
         button.OnReleaseButton.Add(*this, &FreeModePalette::OnReleasePaletteScroll);
-        button.SetNewColor(fills[colorId]);
         page.emplace_back(button);
     }
+    if (IsAssetType(type)) SetColorsInButtonsPaletteByTypeAndId(pages, pageId);
+}
+
+void FreeModePalette::SetColorsInButtonsPaletteByTypeAndId(const std::vector<Page>& pages, int pageId) const {
+    const PaletteType type = pages.front().empty() ? PaletteType::None : pages.front().front()->type();
+    if (type == PaletteType::None) return Log::Warning("The palette type is not specified.");
+    const GradientPalette palette = GetPaletteByTypeAndId(type, pageId);
+    for (const auto& button : pages.at(pageId)) button->SetNewColor(palette.colors.at(button->colorId()));
 }
 
 void FreeModePalette::InitDefaultPalette() {
     CurrentTool = ToolType::Fill;
-    SwitchToPaletteImmediately(PaletteType::Basic, 0, 0);
+    SwitchToBasePaletteImmediately(0, 0);
 }
 
 // The stored choice
@@ -209,6 +216,11 @@ void FreeModePalette::SelectCurColor() {
 
 void FreeModePalette::SetCurrentPaletteIdByType(PaletteType type, int id) {
     if (IsAssetType(type)) StateOf(type).pageId = id;
+}
+
+GradientPalette FreeModePalette::GetPaletteByTypeAndId(PaletteType type, int id) const {
+    const auto pages = palettes.OfType(type);
+    return id >= 0 && id < std::ssize(pages) ? pages[id] : GradientPalette();
 }
 
 void FreeModePalette::GoToPalettePage(int id) {

@@ -83,6 +83,8 @@ public:
     int GetCurPaletteId() const { return GetCurrentPaletteIdByType(_currentPaletteType); }
     int GetCurrentPaletteIdByType(PaletteType type) const { return StateOf(type).pageId; }
     void SetCurrentPaletteIdByType(PaletteType type, int id);
+    /// An empty one where the type has no such page, and for My colors.
+    GradientPalette GetPaletteByTypeAndId(PaletteType type, int id) const;
     void GoToPalettePage(int id);
     void NextPalette();
     void PreviousPalette();
@@ -96,6 +98,18 @@ public:
     void OnArtPaletteClick() { StartTypeSwitch(PaletteType::Art); }
     void OnTexturePaletteClick() { StartTypeSwitch(PaletteType::Texture); }
     void OnMyColorsPaletteClick() { StartTypeSwitch(PaletteType::MyColors); }
+    void SwitchToBasePaletteImmediately(int pageId, int colorId) {
+        SwitchToPaletteImmediately(PaletteType::Basic, pageId, colorId);
+    }
+    void SwitchToGradientPaletteImmediately(int pageId, int colorId) {
+        SwitchToPaletteImmediately(PaletteType::Gradient, pageId, colorId);
+    }
+    void SwitchToArtPaletteImmediately(int pageId, int colorId) {
+        SwitchToPaletteImmediately(PaletteType::Art, pageId, colorId);
+    }
+    void SwitchToTexturePaletteImmediately(int pageId, int colorId) {
+        SwitchToPaletteImmediately(PaletteType::Texture, pageId, colorId);
+    }
     void ReturnPreviousPaletteType() { StartTypeSwitch(_prevPaletteType); }
 
     // Tools
@@ -124,7 +138,8 @@ private:
     FreeModePaletteButton* CurrentButton() const;
 
     Routine SetUp();
-    void BuildPage(PaletteType type, std::span<const GradientColor> fills);
+    void BuildPage(PaletteType type, int count);
+    void SetColorsInButtonsPaletteByTypeAndId(const std::vector<Page>& pages, int pageId) const;
     void RestoreStoredChoice();
 
     void OnColorClick(const GradientColor& fill, int pageId, int colorId, PaletteType type);

@@ -14,8 +14,9 @@ Color32 ReadColor(const Json& value) {
 }
 
 GradientColor ReadTextureFill(const Json& value) {
-    const std::string file = value.get<std::string>() + ".png";
-    return {Texture::FromAsset("fills/" + file, Texture::Wrap::Repeat), Texture::FromAsset("fills/previews/" + file)};
+    const auto name = value.get<std::string>();
+    return {Texture::FromAsset("fills/" + name + ".png", Texture::Wrap::Repeat),
+            Texture::FromAsset(PreviewAssetOf(name))};
 }
 
 GradientPalette ReadPage(const Json& value, PaletteType type) {
@@ -52,6 +53,10 @@ std::vector<GradientPalette> ReadPages(const Json& palettes, const char* key, Pa
 std::string_view ToString(PaletteType type) {
     constexpr std::string_view kNames[] = {"None", "Basic", "Gradient", "Art", "Texture", "MyColors"};
     return kNames[static_cast<int>(type)];
+}
+
+std::string PreviewAssetOf(const std::string& textureName) {
+    return "fills/previews/" + textureName + ".png";
 }
 
 Palettes Palettes::FromSettings(const Json& settings) {

@@ -21,6 +21,9 @@ constexpr bool IsAssetType(PaletteType type) {
 
 std::string_view ToString(PaletteType type);
 
+/// The swatch picture of a texture fill, under assets/textures/.
+std::string PreviewAssetOf(const std::string& textureName);
+
 /// One page of fills.
 struct GradientPalette {
     PaletteType type = PaletteType::None;

@@ -14,7 +14,7 @@ void SubtypePaletteSwitcher::OnCreated() {
         cell->AddListenerOnClick(Bind([this](int id) { OnClickCell(id); }));
         cell->OnTouchCell.Add(*this, &SubtypePaletteSwitcher::OnTouchSubtypesScroll);
         cell->OnReleaseCell.Add(*this, &SubtypePaletteSwitcher::OnReleaseSubtypesScroll);
-        _cells.push_back(cell);
+        _subtypeCells.push_back(cell);
     }
 }
 
@@ -39,24 +39,24 @@ void SubtypePaletteSwitcher::GoToCell(int id) {
 }
 
 void SubtypePaletteSwitcher::SelectCell(int id) {
-    if (_cells.empty()) return;
+    if (_subtypeCells.empty()) return;
     if (!HasCell(id)) id = 0;
     for (int other = 0; other < GetCellsCount(); ++other) {
-        if (PageX(other) < PageX(id)) _cells[other]->MoveLeft();
-        if (PageX(other) > PageX(id)) _cells[other]->MoveRight();
+        if (PageX(other) < PageX(id)) _subtypeCells[other]->MoveLeft();
+        if (PageX(other) > PageX(id)) _subtypeCells[other]->MoveRight();
     }
-    _cells[id]->Select();
+    _subtypeCells[id]->Select();
     freeModePalette->SetCurrentPaletteIdByType(myType, id);
 }
 
 void SubtypePaletteSwitcher::DeselectCell(int id) {
     if (!HasCell(id)) return;
-    _cells[id]->Deselect();
-    for (const auto& cell : _cells) cell->MoveCenter();
+    _subtypeCells[id]->Deselect();
+    for (const auto& cell : _subtypeCells) cell->MoveCenter();
 }
 
 void SubtypePaletteSwitcher::DeselectAllCells() {
-    for (const auto& cell : _cells) {
+    for (const auto& cell : _subtypeCells) {
         cell->Deselect();
         cell->MoveCenter();
     }
@@ -88,7 +88,7 @@ void SubtypePaletteSwitcher::OnClickCell(int target) {
 
     freeModePalette->isSubtypeSpinned = true;
     freeModePalette->UnselectColors();
-    _curentCoroutine = StartRoutine(Spin(target, PageX(target) > PageX(current)));
+    _curentCoroutine = StartRoutine(PageX(target) > PageX(current) ? NextSpin(target) : PreviousSpin(target));
 }
 
 Routine SubtypePaletteSwitcher::Spin(int target, bool forward) {

@@ -18,7 +18,7 @@ public:
     Handle<FreeModePalette> freeModePalette;
     PaletteType myType = PaletteType::None;
 
-    int GetCellsCount() const { return static_cast<int>(_cells.size()); }
+    int GetCellsCount() const { return static_cast<int>(_subtypeCells.size()); }
     int GetPrevCellId() const { return _scroll->previousPage(); }
     int GetStartingCellId() const { return _scroll->startingPage; }
     /// The spin toward a tapped cell, if there has been one.
@@ -54,12 +54,14 @@ public:
 private:
     bool HasCell(int id) const { return id >= 0 && id < GetCellsCount(); }
     float PageX(int id) const { return _scroll->content->object().Child(id).position().x; }
+    Routine NextSpin(int target) { return Spin(target, true); }
+    Routine PreviousSpin(int target) { return Spin(target, false); }
     Routine Spin(int target, bool forward);
     Routine UpdateViewCellsCo();
 
     Handle<PagedView> _scroll;
     Handle<CanvasGroup> _canvasGroup;
-    std::vector<Handle<SubtypePaletteCell>> _cells;
+    std::vector<Handle<SubtypePaletteCell>> _subtypeCells;
     RoutineHandle _curentCoroutine;
 };
 

@@ -50,15 +50,18 @@ void ColorCircleManager::OnDrag(const Pointer& pointer) {
 
 void ColorCircleManager::PickAt(Vec2 screenPoint) {
     // Measured at every touch: the dialog is laid out and scaled after the wheel is created.
-    const Rect wheel = rect().ScreenBounds();
-    const Vec2 offset = screenPoint - wheel.center();
+    const Vec2 offset = screenPoint - rect().ScreenBounds().center();
     _angle = std::atan2(offset.y, offset.x) / kRadiansPerDegree;
     if (_angle < 0) _angle += kFullTurn;
-    _saturation = std::min(glm::length(offset) / (wheel.width / 2), 1.0f);
+    _saturation = std::min(glm::length(ScreenLocalToCanvasLocalClamped(offset)) / (rect().width() / 2), 1.0f);
 
     saturationSlider->slider->SetValueWithoutNotify(_saturation);
     UpdateCirclePos();
     UpdateColor();
+}
+
+Vec2 ColorCircleManager::ScreenLocalToCanvasLocalClamped(Vec2 offset) const {
+    return offset * (rect().width() / 2) / std::max(rect().ScreenBounds().width / 2, glm::length(offset));
 }
 
 void ColorCircleManager::UpdateColor() {

@@ -37,6 +37,8 @@ public:
 
 private:
     void PickAt(Vec2 screenPoint);
+    /// From pixels off the centre to canvas units, no further out than the rim.
+    Vec2 ScreenLocalToCanvasLocalClamped(Vec2 offset) const;
     void UpdateColor();
     void UpdateCirclePos();
 

@@ -18,7 +18,7 @@ const PropertyId kColorTo = ShaderProperty("_ColorTo");
 
 void PipetteSelector::SetActiveState(bool state) {
     selectorImage->object().SetActive(false);
-    _screenshot = {};
+    _screenshotTex = {};
     _isFollowingPress = false;
     object().SetActive(state);
     if (state) {
@@ -33,21 +33,25 @@ void PipetteSelector::SetActiveState(bool state) {
 Routine PipetteSelector::CopyScreen() {
     co_await EndOfFrame();
     TakeScreenshot();
-    ShowColor(kWhite);
-    object().SetPosition({glm::floor(GetScreen().size() / 2.0f), 0});
+    ResetColor();
+    ResetPosition();
     onPickingChanged(true);
+}
+
+void PipetteSelector::ResetPosition() {
+    object().SetPosition({glm::floor(GetScreen().size() / 2.0f), 0});
 }
 
 void PipetteSelector::TakeScreenshot() {
     selectorImage->object().SetActive(false);
-    _screenshot = GetRenderer().ReadScreen();
+    _screenshotTex = GetRenderer().ReadScreen();
     _copiedWorld = Changes::world;
     selectorImage->object().SetActive(true);
 }
 
 void PipetteSelector::OnUpdate() {
     const Pointer* pointer = GetInput().primaryPointer();
-    if (!pointer || _screenshot.IsEmpty()) return;
+    if (!pointer || _screenshotTex.IsEmpty()) return;
     if (pointer->wasPressed) {
         _isFollowingPress = true;
         // The picture may have been zoomed while the pipette waited.
@@ -76,8 +80,8 @@ void PipetteSelector::MoveSelector(Vec2 point) {
 
 void PipetteSelector::SetPixelColorByTapPosition(Vec2 point) {
     const Vec2 share = glm::clamp(point / GetScreen().size(), 0.0f, 1.0f);
-    const Vec2 place = share * Vec2(_screenshot.width, _screenshot.height);
-    Color32 pixel = _screenshot.GetPixel(static_cast<int>(place.x), static_cast<int>(place.y));
+    const Vec2 place = share * Vec2(_screenshotTex.width, _screenshotTex.height);
+    Color32 pixel = _screenshotTex.GetPixel(static_cast<int>(place.x), static_cast<int>(place.y));
     pixel.a = kWhite.a;
     if (pixel != _curPipetteColor.firstColor) ShowColor(pixel);
 }

@@ -33,12 +33,14 @@ public:
 private:
     Routine CopyScreen();
     void TakeScreenshot();
+    void ResetColor() { ShowColor(kWhite); }
+    void ResetPosition();
     void Finish(const Pointer& release);
     void MoveSelector(Vec2 point);
     void SetPixelColorByTapPosition(Vec2 point);
     void ShowColor(Color32 color);
 
-    Image _screenshot;
+    Image _screenshotTex;
     /// The count of changes to the world when the copy was taken.
     std::uint64_t _copiedWorld = 0;
     GradientColor _curPipetteColor;

@@ -31,7 +31,11 @@ void PipetteTool::AddColorAndSwitchToMyColorsPalette(const GradientColor& fill, 
     // A button left selected would keep its dot beside the new one.
     UnselectColors();
     PushFront(fill);
-    buttons.front()->InitPipetteColor(std::move(onClick));
+    buttons.front()->InitPipetteColor(Bind([this, onClick = std::move(onClick)](const GradientColor& tapped) {
+        // This takes the place of the palette's own handler, which keeps track of the entry that has the dot.
+        freeModePalette->SetCurrentMyColorId(0);
+        if (onClick) onClick(tapped);
+    }));
     buttons.front()->SetSelectedState(true);
     freeModePalette->SetCurrentFill(buttons.front()->color());
 }

@@ -136,11 +136,11 @@ void CategoriesGridAdapter::InitItemsForCollection(CategoryVH& views, const Page
     if (page->items.empty()) {
         views.ShowNotice(category.isMyGallery ? CategoryVH::Notice::EmptyGallery : CategoryVH::Notice::EmptyCategory);
     } else if (!category.isMyGallery && category.tabId == MenuSessionData::previousCollection) {
-        StartRoutine(ScrollToPreviousItem(page));
+        StartRoutine(SetNormalizedPos(page));
     }
 }
 
-Routine CategoriesGridAdapter::ScrollToPreviousItem(Page page) {
+Routine CategoriesGridAdapter::SetNormalizedPos(Page page) {
     co_await EndOfFrame();
     const std::shared_ptr<XmlItem> previous = MenuSessionData::previousItem;
     const CategoryVH* views = GetItemViewsHolderIfVisible(page->categoryId);

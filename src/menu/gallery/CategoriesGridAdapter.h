@@ -59,7 +59,8 @@ protected:
     void OnBeforeRecycleOrDisableViewsHolder(CategoryVH& views) override;
 
 private:
-    Routine ScrollToPreviousItem(Page page);
+    /// Brings the picture that was opened last back into view.
+    Routine SetNormalizedPos(Page page);
     void DownloadCommunityPictures(const Page& page);
     CategoryVH* FindCommunityViews() const;
 

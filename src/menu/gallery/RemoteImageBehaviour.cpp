@@ -36,6 +36,10 @@ void RemoteImageBehaviour::Load(const ImageCellModel& model, LoadCompleteDelegat
     }
 }
 
+void RemoteImageBehaviour::CachingLoadedImage(std::string png, const std::string& picId, const std::string& fileName) {
+    if (!png.empty()) Remote::CommunityImageCache::Store(picId, fileName, std::move(png));
+}
+
 void RemoteImageBehaviour::DisposeTexture() {
     rawImage->SetTexture(nullptr);
     _thumbnail.Release();
@@ -87,7 +91,7 @@ Routine RemoteImageBehaviour::LoadPicFromServer(std::string url, std::string pic
     loadingCircle->SetActive(true);
     WebResponse reply = co_await WebRequest::GetTexture(url);
     if (reply.IsSuccess()) {
-        Remote::CommunityImageCache::Store(picId, fileName, std::move(reply.body));
+        CachingLoadedImage(std::move(reply.body), picId, fileName);
     } else {
         Log::Error("{}", reply.error);
     }

@@ -23,6 +23,8 @@ public:
     /// progress preview reports being cancelled. On an inactive object only a progress preview is loaded.
     void Load(const ImageCellModel& model, LoadCompleteDelegate onCompleted, Action onCanceled = {});
 
+    /// Takes the file as it was downloaded, and does not wait for the write.
+    static void CachingLoadedImage(std::string png, const std::string& picId, const std::string& fileName);
     void DisposeTexture();
     void DisposeLoadingCoroutine();
 

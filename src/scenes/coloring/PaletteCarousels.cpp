@@ -19,9 +19,10 @@ constexpr float kRowHeight = 146;
 constexpr float kDotDiameter = 54;
 constexpr float kGlideSpeed = 14;
 
-FreeModePaletteButton& BuildSwatch(SceneObject& object, float pitch, const MaterialPtr& material) {
+FreeModePaletteButton& BuildSwatch(SceneObject& object, float pitch, const MaterialPtr& material,
+                                   const PreviewSheetPtr& previews) {
     object.rect().Place(Anchor::kCenter, {0, 0}, {pitch, kRowHeight});
-    auto& image = object.Add<SwatchImage>(kSwatchDiameter);
+    auto& image = object.Add<SwatchImage>(kSwatchDiameter, previews);
     // The way a gradient runs across a region.
     image.SetCornerRadius(kFullyRound).SetGradient(kWhite, kWhite, UiImage::Direction::DownRight);
     object.Add<Button>().pressedScale = 0.88f;
@@ -69,7 +70,7 @@ Common::HorizontalScrollSnap& AddCarousel(SceneObject& area, PaletteType type) {
 
 }  // namespace
 
-void BuildPaletteCarousels(SceneObject& area, FreeModePalette& palette) {
+void BuildPaletteCarousels(SceneObject& area, FreeModePalette& palette, const PreviewSheetPtr& previews) {
     area.Add<Mask>();
     palette.myColorsPalettesScrollSnap = AddCarousel(area, PaletteType::MyColors);
     palette.basePalettesScrollSnap = AddCarousel(area, PaletteType::Basic);
@@ -81,9 +82,9 @@ void BuildPaletteCarousels(SceneObject& area, FreeModePalette& palette) {
 
     const Handle<UiRect> pageRect = area.rect();
     palette.buttonTemplate = {
-        "Swatch", [pageRect, material = Material::Create()](SceneObject& object) -> FreeModePaletteButton& {
+        "Swatch", [pageRect, previews, material = Material::Create()](SceneObject& object) -> FreeModePaletteButton& {
             return BuildSwatch(object, (std::min(pageRect->width(), kWidestPalette) - 2 * kSpaceS) / kLongestRow,
-                               material);
+                               material, previews);
         }};
     palette.pageTemplate = {"Page", BuildPage};
     palette.texturePageTemplate = {"Page", BuildPage};

@@ -29,21 +29,30 @@ Image DrawHueWheel() {
 
 void SwatchImage::Paint(Painter& painter, const Rect& bounds) {
     const Rect disc = Rect::FromCenter(bounds.center(), Vec2(_diameter));
-    UiImage::Paint(painter, disc);
+    const bool isOnSheet = _sheet && texture();
+    const auto draw = [&](Box box, const Texture* preview = nullptr) {
+        if (isOnSheet) _sheet->Show(box, preview);
+        painter.DrawBox(box);
+    };
+    if (isOnSheet) {
+        draw(Box(disc, color(), kFullyRound), texture().get());
+    } else {
+        UiImage::Paint(painter, disc);
+    }
 
     Box rim(disc, kRim, kFullyRound);
     rim.ring = kRimWidth;
-    painter.DrawBox(rim);
+    draw(rim);
 
     // The gloss is a bright arc under the upper edge, so the middle shows the true colour.
     Box gloss(disc.Grown(-_diameter * 0.075f), kClear, kFullyRound);
     gloss.ring = _diameter * 0.06f;
     gloss.softness = _diameter * 0.03f;
     gloss.colors = {kClear, kClear, Color(1, 1, 1, 0.85f), kClear};
-    painter.DrawBox(gloss);
+    draw(gloss);
 }
 
-RibbonImage::RibbonImage(const Coloring::GradientPalette& page) {
+RibbonImage::RibbonImage(const Coloring::GradientPalette& page, PreviewSheetPtr sheet) : _sheet(std::move(sheet)) {
     const bool isWide = page.type == Coloring::PaletteType::Gradient || page.type == Coloring::PaletteType::Texture;
     const std::size_t count = std::min<std::size_t>(isWide ? kWideStripes : kColorStripes, page.colors.size());
     for (std::size_t i = 0; i < count; ++i) _stripes.push_back(page.colors[i * page.colors.size() / count]);
@@ -55,8 +64,8 @@ void RibbonImage::Paint(Painter& painter, const Rect& bounds) {
     for (const Coloring::GradientColor& fill : _stripes) {
         Box stripe(Rect::FromCorners(corner, corner + size), kWhite);
         stripe.colors = {fill.secondColor, fill.secondColor, fill.firstColor, fill.firstColor};
-        stripe.texture = fill.texturePreview.get();
         stripe.uv = Rect::FromCenter({0.5f, 0.5f}, size / std::max(size.x, size.y));
+        if (fill.isTexture()) _sheet->Show(stripe, fill.texturePreview.get());
         painter.DrawBox(stripe);
         corner.x += size.x;
     }

@@ -3,6 +3,7 @@
 #include "coloring/palettes/Palettes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
+#include "scenes/coloring/PreviewSheet.h"
 
 /// The drawings of the palette panel that are more than a plain image. Each is one object, since there are hundreds.
 namespace Tessarune::Scenes {
@@ -11,23 +12,27 @@ namespace Tessarune::Scenes {
 /// rectangle, which is its touch target.
 class SwatchImage : public UiImage {
 public:
-    explicit SwatchImage(float diameter) : _diameter(diameter) {}
+    /// With a sheet, its texture is taken from there.
+    explicit SwatchImage(float diameter, PreviewSheetPtr sheet = nullptr)
+        : _diameter(diameter), _sheet(std::move(sheet)) {}
 
     void Paint(Painter& painter, const Rect& bounds) override;
 
 private:
     float _diameter;
+    PreviewSheetPtr _sheet;
 };
 
 /// A few of a page's fills side by side.
 class RibbonImage : public Graphic {
 public:
-    explicit RibbonImage(const Coloring::GradientPalette& page);
+    RibbonImage(const Coloring::GradientPalette& page, PreviewSheetPtr sheet);
 
     void Paint(Painter& painter, const Rect& bounds) override;
 
 private:
     std::vector<Coloring::GradientColor> _stripes;
+    PreviewSheetPtr _sheet;
 };
 
 /// Text on a white pill that fades with it, so it can be read over any colours.

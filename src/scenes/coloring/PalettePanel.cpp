@@ -93,13 +93,15 @@ UiRect& BuildPalettePanel(SceneObject& freeModeUi, ColoringFreeModeManager& free
     palette.parentPanel = panel.object();
     freeMode.uiManager->palette = palette;
 
+    const auto previews = std::make_shared<PreviewSheet>(palette.palettes.texturePalettes);
     SceneObject& sheet = AddSheet(panel.object());
     BuildPaletteTabs(AddBand(sheet, "Tabs", kTabsTop, kTabsHeight), palette);
     SceneObject& tools = AddBand(sheet, "Tools", kStripsTop, kStripsHeight);
     tools.rect().SetWidth(std::min(panel.width(), kWidestPalette));
-    BuildPaletteStrips(AddGroup(tools, "Strips").Fill(kBesideTools).object(), palette);
+    BuildPaletteStrips(AddGroup(tools, "Strips").Fill(kBesideTools).object(), palette, previews);
     // A carousel is shown at local y 0, so its parent's pivot must be in the middle of the band.
-    BuildPaletteCarousels(AddGroup(AddBand(sheet, "Pages", kPagesTop, kPagesHeight), "Window").object(), palette);
+    BuildPaletteCarousels(AddGroup(AddBand(sheet, "Pages", kPagesTop, kPagesHeight), "Window").object(), palette,
+                          previews);
 
     PipetteManager& pipetteManager = *freeMode.pipetteManager;
     pipetteManager.pipette = panel.object().Add<Pipette>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "scenes/coloring/PreviewSheet.h"
 
 namespace Tessarune::Dialogs {
 class DialogManager;
@@ -19,8 +20,8 @@ namespace Tessarune::Scenes {
 inline constexpr float kWidestPalette = 1680;
 
 void BuildPaletteTabs(SceneObject& area, Coloring::FreeModePalette& palette);
-void BuildPaletteStrips(SceneObject& area, Coloring::FreeModePalette& palette);
-void BuildPaletteCarousels(SceneObject& area, Coloring::FreeModePalette& palette);
+void BuildPaletteStrips(SceneObject& area, Coloring::FreeModePalette& palette, const PreviewSheetPtr& previews);
+void BuildPaletteCarousels(SceneObject& area, Coloring::FreeModePalette& palette, const PreviewSheetPtr& previews);
 
 /// Inactive until the pipette is switched on.
 Coloring::PipetteSelector& BuildPipetteLoupe(SceneObject& parent);

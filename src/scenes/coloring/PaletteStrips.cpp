@@ -32,7 +32,7 @@ float SelectedWidth() {
 }
 
 /// Returns the width that it rests at.
-float AddRibbon(SceneObject& content, const GradientPalette& page) {
+float AddRibbon(SceneObject& content, const GradientPalette& page, const PreviewSheetPtr& previews) {
     SceneObject& holder = AddGroup(content, "Cell").object();
     UiRect& origin = AddGroup(holder, "Origin");
     SceneObject& ribbon = AddGroup(origin.object(), fmt::format("Ribbon {}", holder.SiblingIndex())).object();
@@ -47,7 +47,7 @@ float AddRibbon(SceneObject& content, const GradientPalette& page) {
     ribbon.rect().hitMargin = kRibbonGap;
     ribbon.Add<Mask>(kRibbonRadius);
 
-    AddGroup(ribbon, "Stripes").object().Add<RibbonImage>(page);
+    AddGroup(ribbon, "Stripes").object().Add<RibbonImage>(page, previews);
     AddImage(ribbon, "Rim", Color(kInk).WithAlpha(0.1f), kRibbonRadius).SetRing(3);
 
     // The cell's own narrowing on a tablet leaves an eighth of the stretch, which this takes out.
@@ -60,7 +60,8 @@ float AddRibbon(SceneObject& content, const GradientPalette& page) {
     return width;
 }
 
-SubtypePaletteSwitcher& AddStrip(SceneObject& panel, FreeModePalette& palette, PaletteType type) {
+SubtypePaletteSwitcher& AddStrip(SceneObject& panel, FreeModePalette& palette, PaletteType type,
+                                 const PreviewSheetPtr& previews) {
     SceneObject& object = AddGroup(panel, fmt::format("{}Strip", ToString(type))).object();
     auto& group = object.Add<CanvasGroup>();
     group.SetAlpha(0);
@@ -74,7 +75,7 @@ SubtypePaletteSwitcher& AddStrip(SceneObject& panel, FreeModePalette& palette, P
     view.glideSeconds = 0.25f;
     view.takesUprightWheel = true;
     float width = 0;
-    for (const GradientPalette& page : pages) width = AddRibbon(view.content->object(), page);
+    for (const GradientPalette& page : pages) width = AddRibbon(view.content->object(), page, previews);
     view.SetPageSize({width, kRibbonHeight});
 
     auto& strip = object.Add<SubtypePaletteSwitcher>();
@@ -91,7 +92,7 @@ void AddFade(SceneObject& panel, float side) {
 
 }  // namespace
 
-void BuildPaletteStrips(SceneObject& area, FreeModePalette& palette) {
+void BuildPaletteStrips(SceneObject& area, FreeModePalette& palette, const PreviewSheetPtr& previews) {
     // The panel covers the hint, until it fades away for My colors.
     AddLabel(area, "Hint", Translate("Palette/MyColorsHint"), kBody.Sized(kCaption.size))
         .rect()
@@ -107,10 +108,10 @@ void BuildPaletteStrips(SceneObject& area, FreeModePalette& palette) {
     auto& strips = panel.Add<SwitchSubtypePaletteManager>();
     strips.freeModePalette = palette;
     strips.canvasGroup = panel.Add<CanvasGroup>();
-    strips.baseSwitcher = AddStrip(panel, palette, PaletteType::Basic);
-    strips.gradientSwitcher = AddStrip(panel, palette, PaletteType::Gradient);
-    strips.artSwitcher = AddStrip(panel, palette, PaletteType::Art);
-    strips.textureSwitcher = AddStrip(panel, palette, PaletteType::Texture);
+    strips.baseSwitcher = AddStrip(panel, palette, PaletteType::Basic, previews);
+    strips.gradientSwitcher = AddStrip(panel, palette, PaletteType::Gradient, previews);
+    strips.artSwitcher = AddStrip(panel, palette, PaletteType::Art, previews);
+    strips.textureSwitcher = AddStrip(panel, palette, PaletteType::Texture, previews);
     AddFade(panel, 0);
     AddFade(panel, 1);
 

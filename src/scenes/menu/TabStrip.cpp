@@ -1,5 +1,6 @@
 #include "scenes/menu/TabStrip.h"
 
+#include "core/utils/DeviceUtils.h"
 #include "menu/gallery/CategoriesGridAdapter.h"
 #include "menu/tabs/ScrollRectLinker.h"
 #include "scenes/Widgets.h"
@@ -13,6 +14,9 @@ using namespace Widgets;
 constexpr float kTabPadding = kSpaceM;
 constexpr float kTabIconSize = 64;
 constexpr float kMarkHeight = 12;
+/// The strip scrolls along with the pager, and the menu opens on the third page. This keeps the first tab, the player's
+/// own works, in view there on a narrow screen.
+constexpr float kLeadIn = 420;
 
 Menu::CategoryTab& BuildTab(SceneObject& object) {
     object.Add<LinearLayout>(Axis::Horizontal, kSpaceXs).padding = {kTabPadding, kTabPadding, kSpaceXs, 0};
@@ -65,6 +69,7 @@ Menu::TabsManager& BuildTabStrip(SceneObject& parent, Menu::CategoriesGridAdapte
     SceneObject& content = strip.content->object();
     auto& row = content.Add<LinearLayout>(Axis::Horizontal);
     row.padding = Insets::Sides(kSpaceL - kTabPadding);
+    if (DeviceUtils::GetPhoneType() != PhoneType::TabletWide) row.padding.left = kLeadIn;
     row.stretchesAcross = true;
 
     auto& tabs = parent.Add<Menu::TabsManager>();
