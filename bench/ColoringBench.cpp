@@ -6,10 +6,12 @@
 #include "coloring/finish/FinishScreenManager.h"
 #include "coloring/finish/Recorder.h"
 #include "coloring/model/ProgressFile.h"
+#include "coloring/picture/SvgUtils.h"
 #include "core/GameManager.h"
 #include "core/session/Pathes.h"
 #include "core/utils/CommonUtils.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/base/Application.h"
 #include "engine/base/Digest.h"
 #include "engine/picture/PictureFile.h"
 #include "engine/render/MeshRenderer.h"
@@ -37,7 +39,9 @@ public:
 
     explicit FilledPicture(const benchmark::State& state) : FilledPicture(static_cast<int>(state.range(0))) {}
 
-    explicit FilledPicture(int regions) : picture(GridOf(regions)) {
+    explicit FilledPicture(int regions) : FilledPicture(GridOf(regions)) {}
+
+    explicit FilledPicture(VectorPicture toShow) : picture(std::move(toShow)) {
         const std::string bytes = EncodePicture(picture);
         AssetCache(player.dataFolder / "AssetCache")
             .Store(Pathes::GetPictureRemoteAssetPath(kCategory, kName), Sha256Hex(bytes), bytes);
@@ -79,7 +83,7 @@ private:
             palettes.basePalettes[0].colors, palettes.gradientPalettes[0].colors,
             std::span(palettes.texturePalettes[0].colors).first(kTexturesInUse)};
 
-        const int count = static_cast<int>(picture.layers.size());
+        const int count = SvgUtils::GetActiveLayersCount(picture.layers);
         FreeModePreservationData record(count);
         for (int layer = 0; layer < count; ++layer) {
             const auto fills = kinds[layer % 3];
@@ -89,6 +93,12 @@ private:
         return record;
     }
 };
+
+/// The most detailed picture that the game ships, with over 2,000 regions and curved outlines.
+VectorPicture Cathedral() {
+    const std::string key = Pathes::GetPictureRemoteAssetPath(12, "cathedral_color");
+    return DecodePicture(Files::Read(InstallFolder() / "content/assets" / key)).value();
+}
 
 /// Rocks the camera, so that every frame has to be drawn, with the whole picture in view.
 void RunFrames(benchmark::State& state, FilledPicture& filled, SceneObject& camera) {
@@ -111,9 +121,15 @@ void Frame(benchmark::State& state) {
 }
 BENCHMARK(Frame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void CathedralFrame(benchmark::State& state) {
+    FilledPicture filled(Cathedral());
+    RunFrames(state, filled, filled.scene().touchCamera->object());
+    state.counters["regions"] = static_cast<double>(filled.picture.layers.size());
+}
+BENCHMARK(CathedralFrame)->Name("Frame/Cathedral")->Unit(benchmark::kMillisecond)->UseRealTime();
+
 /// The same triangles as one flat mesh, through a camera with the same view, and nothing else.
-void FrameFloor(benchmark::State& state) {
-    FilledPicture filled(state);
+void RunFlatFrames(benchmark::State& state, FilledPicture& filled) {
     std::vector<Vec2> vertices;
     std::vector<std::uint32_t> triangles;
     for (const PictureLayer& layer : filled.picture.layers) {
@@ -135,7 +151,18 @@ void FrameFloor(benchmark::State& state) {
     filled.RunFrame();
     RunFrames(state, filled, camera.object());
 }
+
+void FrameFloor(benchmark::State& state) {
+    FilledPicture filled(state);
+    RunFlatFrames(state, filled);
+}
 BENCHMARK(FrameFloor)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void CathedralFloor(benchmark::State& state) {
+    FilledPicture filled(Cathedral());
+    RunFlatFrames(state, filled);
+}
+BENCHMARK(CathedralFloor)->Name("FrameFloor/Cathedral")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The hit test, the record and the start of the effect, for the region that the hit test reaches last.
 void Tap(benchmark::State& state) {

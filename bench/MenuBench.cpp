@@ -11,6 +11,8 @@ namespace {
 /// A brisk scroll, in canvas units a frame.
 constexpr double kStep = 60;
 constexpr int kFrames = 600;
+/// The frames are shared among this many stretches, spread from the top of the page to its end.
+constexpr int kStretches = 10;
 
 /// A catalogue whose main page lists a dozen real pictures over and over, more than are ever in view together.
 std::string CatalogueOf(int pictures) {
@@ -36,8 +38,8 @@ std::string CatalogueOf(int pictures) {
     return xml + "</data>";
 }
 
-/// One drawn frame of scrolling, with the thumbnails that it has to load. The page is scrolled down and, at its end,
-/// up again; the peak of texture memory is reported beside the time.
+/// One drawn frame of scrolling, with the thumbnails that it has to load. The page is scrolled in stretches from
+/// places all along it; the jumps between them are not timed. The peak of texture memory is reported beside the time.
 void MenuScroll(benchmark::State& state) {
     TestHost host;
     host.Replace("data.xml", CatalogueOf(static_cast<int>(state.range(0))));
@@ -51,16 +53,24 @@ void MenuScroll(benchmark::State& state) {
         *GetStage().FindActive<Menu::CategoriesGridAdapter>()->GetCurrentCategoryVH()->CategoryGridAdapter;
     if (grid.GetItemsCount() != state.range(0)) return state.SkipWithError("Pictures are missing");
 
-    double step = -kStep / (grid.GetContentSize() - grid.rect().height());
+    const double step = kStep / (grid.GetContentSize() - grid.rect().height());
+    const double stretchLength = step * kFrames / kStretches;
+    int frame = 0;
     std::size_t peakBytes = 0;
     for (auto _ : state) {
-        const double position = grid.GetNormalizedPosition() + step;
-        if (position < 0 || position > 1) step = -step;
-        grid.SetNormalizedPosition(position);
+        if (const auto [stretch, frameInStretch] = std::div(frame++, kFrames / kStretches); frameInStretch == 0) {
+            state.PauseTiming();
+            grid.SetNormalizedPosition(1 - (1 - stretchLength) * stretch / (kStretches - 1));
+            player.RunFrames(2);
+            GetRenderer().Finish();
+            state.ResumeTiming();
+        }
+        grid.SetNormalizedPosition(grid.GetNormalizedPosition() - step);
         player.RunFrames();
         GetRenderer().Finish();
         peakBytes = std::max(peakBytes, Texture::TotalBytes());
     }
+    if (grid.GetNormalizedPosition() > step) state.SkipWithError("The end of the page was not reached");
     state.counters["peakTextureMB"] = static_cast<double>(peakBytes) / (1 << 20);
 }
 BENCHMARK(MenuScroll)->Arg(50)->Arg(5000)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
