@@ -38,6 +38,7 @@ TEST_P(MenuLookStory, NothingIsClippedOrCovered) {
     EXPECT_NEAR(BoundsOf("Gallery").max().y, BoundsOf("Header").min().y, kRounding);
     EXPECT_GE(BoundsOf("Gallery").min().y + kRounding, look.screen.bottomInset + look.banner);
 
+    EXPECT_GT(player.CenterOf("Tabs/my").x, 0);
     player.Tap("Tabs/community");
     Photograph("community");
     player.Tap("Tabs/my");

@@ -1,6 +1,5 @@
 #include "scenes/menu/TabStrip.h"
 
-#include "core/utils/DeviceUtils.h"
 #include "menu/gallery/CategoriesGridAdapter.h"
 #include "menu/tabs/ScrollRectLinker.h"
 #include "scenes/Widgets.h"
@@ -15,7 +14,7 @@ constexpr float kTabPadding = kSpaceM;
 constexpr float kTabIconSize = 64;
 constexpr float kMarkHeight = 12;
 /// The strip scrolls along with the pager, and the menu opens on the third page. This keeps the first tab, the player's
-/// own works, in view there on a narrow screen.
+/// own works, in view there.
 constexpr float kLeadIn = 420;
 
 Menu::CategoryTab& BuildTab(SceneObject& object) {
@@ -68,8 +67,7 @@ Menu::TabsManager& BuildTabStrip(SceneObject& parent, Menu::CategoriesGridAdapte
     ScrollView& strip = AddScrollView(parent, "Strip", Axis::Horizontal);
     SceneObject& content = strip.content->object();
     auto& row = content.Add<LinearLayout>(Axis::Horizontal);
-    row.padding = Insets::Sides(kSpaceL - kTabPadding);
-    if (DeviceUtils::GetPhoneType() != PhoneType::TabletWide) row.padding.left = kLeadIn;
+    row.padding = {.left = kLeadIn, .right = kSpaceL - kTabPadding};
     row.stretchesAcross = true;
 
     auto& tabs = parent.Add<Menu::TabsManager>();
