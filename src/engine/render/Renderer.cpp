@@ -206,13 +206,13 @@ void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& 
     target.Resolve();
 }
 
-void Renderer::Present(int width, int height) {
+void Renderer::Present(const Rect& area) {
     if (!_screen) return;
     const glm::ivec2 size(_screen->width(), _screen->height());
-    const glm::ivec2 corner = (glm::ivec2(width, height) - size) / 2;
+    const glm::ivec2 corner = glm::ivec2(area.min()) + (glm::ivec2(area.size()) - size) / 2;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _screen->Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (size != glm::ivec2(width, height)) Clear(kMarginColor);
+    if (size != glm::ivec2(area.size())) Clear(kMarginColor);
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y + size.y, corner.x + size.x, corner.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

@@ -48,8 +48,8 @@ public:
     // For the engine and the window
 
     void RunFrame();
-    /// Copies the screen into the middle of the window's framebuffer, which has this size.
-    void Present(int width, int height);
+    /// Copies the screen into the middle of this area of the window's framebuffer.
+    void Present(const Rect& area);
     void Register(Camera& camera);
     void Register(Renderable& renderable);
     void RenderCamera(const Camera& camera, RenderTarget& target);

@@ -8,12 +8,12 @@
 #include "engine/image/Png.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/window/SidePanel.h"
 
 namespace Tessarune {
 namespace {
 
-constexpr glm::ivec2 kPhoneShape{540, 1170};
-constexpr float kShareOfDisplayHeight = 0.92f;
+constexpr float kShareOfDisplay = 0.92f;
 constexpr int kBackgroundFrameRate = 10;
 constexpr int kMouseId = -1;
 
@@ -21,11 +21,11 @@ constexpr int kMouseId = -1;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-glm::ivec2 PhoneSizeForDisplay() {
+glm::ivec2 FitToDisplay(glm::ivec2 shape) {
     SDL_Rect display{};
-    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return kPhoneShape;
-    const float scale = kShareOfDisplayHeight * static_cast<float>(display.h) / kPhoneShape.y;
-    return glm::ivec2(Vec2(kPhoneShape) * scale) / 2 * 2;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return shape;
+    const Vec2 scales = kShareOfDisplay * Vec2(display.w, display.h) / Vec2(shape);
+    return glm::ivec2(Vec2(shape) * std::min(scales.x, scales.y)) / 2 * 2;
 }
 
 void StartVideo(bool isOffscreen) {
@@ -64,9 +64,10 @@ void PushKey(const SDL_KeyboardEvent& event) {
 }
 
 /// Hands on what the game asks of the device.
-void ApplyRequests() {
-    if (GetInput().wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) {
-        (GetInput().wantsText ? SDL_StartTextInput : SDL_StopTextInput)();
+void ApplyRequests(const SidePanel* panel) {
+    const bool wantsText = GetInput().wantsText || (panel && panel->WantsKeys());
+    if (wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        (wantsText ? SDL_StartTextInput : SDL_StopTextInput)();
     }
     if (GetApplication().keepScreenAwake == (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {
         (GetApplication().keepScreenAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
@@ -86,7 +87,7 @@ struct Window::Context {
     }
 };
 
-Window::Window(const WindowOptions& options) : _context(std::make_unique<Context>()) {
+Window::Window(const WindowOptions& options) : _context(std::make_unique<Context>()), _panelWidth(options.panelWidth) {
     StartVideo(options.isOffscreen);
     if (FellBackToNoDisplay()) throw std::runtime_error("There is no display to open a window on; try xvfb-run");
 
@@ -97,7 +98,8 @@ Window::Window(const WindowOptions& options) : _context(std::make_unique<Context
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    _size = options.size ? *options.size : PhoneSizeForDisplay();
+    _size = options.size ? *options.size : FitToDisplay(options.shape);
+    if (_size.x <= _panelWidth) throw std::runtime_error("The window is too narrow for its side panel");
     _context->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x,
                                         _size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_context->window) _context->gl = SDL_GL_CreateContext(_context->window);
@@ -109,26 +111,57 @@ Window::Window(const WindowOptions& options) : _context(std::make_unique<Context
 
 Window::~Window() = default;
 
+SDL_Window* Window::native() const {
+    return _context->window;
+}
+
+glm::ivec2 Window::WindowSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_context->window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
 glm::ivec2 Window::DrawableSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_context->window, &size.x, &size.y);
     return glm::max(size, 1);
 }
 
+Rect Window::GameArea() const {
+    const glm::ivec2 size = DrawableSize();
+    const int left = std::min(_panelWidth * size.x / WindowSize().x, size.x - 1);
+    return Rect::FromCorners({left, 0}, size);
+}
+
 float Window::RenderScale() const {
-    const Vec2 scales = Vec2(DrawableSize()) / GetScreen().size();
+    const Vec2 scales = GameArea().size() / GetScreen().size();
     return std::min(scales.x, scales.y);
 }
 
 Vec2 Window::ToScreen(Vec2 share) const {
-    const Vec2 fromCenter = Vec2(share.x - 0.5f, 0.5f - share.y) * Vec2(DrawableSize());
+    const Vec2 fromCenter = Vec2(share.x, 1 - share.y) * Vec2(DrawableSize()) - GameArea().center();
     return GetScreen().size() / 2.0f + fromCenter / RenderScale();
 }
 
 Vec2 Window::MouseToScreen(int x, int y) const {
-    glm::ivec2 size;
-    SDL_GetWindowSize(_context->window, &size.x, &size.y);
-    return ToScreen((Vec2(x, y) + 0.5f) / Vec2(size));
+    return ToScreen((Vec2(x, y) + 0.5f) / Vec2(WindowSize()));
+}
+
+/// Moves and releases always reach the game, which ignores those of a press that it never heard.
+bool Window::IsForPanel(const SDL_Event& event, const SidePanel& panel) const {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            return event.button.x < _panelWidth || panel.HasPopup();
+        case SDL_MOUSEWHEEL:
+            return event.wheel.mouseX < _panelWidth || panel.HasPopup();
+        case SDL_FINGERDOWN:
+            return event.tfinger.x * static_cast<float>(WindowSize().x) < static_cast<float>(_panelWidth);
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            return panel.WantsKeys();
+        default:
+            return false;
+    }
 }
 
 void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
@@ -187,25 +220,29 @@ void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
     }
 }
 
-void Window::PresentIfChanged() {
+void Window::PresentIfChanged(SidePanel* panel) {
     Renderer& renderer = GetRenderer();
-    if (std::exchange(_presentedFrame, renderer.framesDrawn()) == renderer.framesDrawn()) return;
-    const glm::ivec2 size = DrawableSize();
-    renderer.Present(size.x, size.y);
+    const bool hasPanelChanged = panel && panel->Update();
+    if (std::exchange(_presentedFrame, renderer.framesDrawn()) == renderer.framesDrawn() && !hasPanelChanged) return;
+    renderer.Present(GameArea());
+    if (panel) panel->Draw();
     SDL_GL_SwapWindow(_context->window);
 }
 
-void Window::Run(Engine& engine) {
+void Window::Run(Engine& engine, SidePanel* panel) {
     using Steady = std::chrono::steady_clock;
     while (!GetApplication().isQuitRequested) {
         const Steady::time_point frameStart = Steady::now();
-        for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, engine);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (panel) panel->HandleEvent(event);
+            if (!panel || !IsForPanel(event, *panel)) HandleEvent(event, engine);
+        }
 
         GetRenderer().drawsEveryFrame = !engine.IsPaused();
         GetRenderer().SetRenderScale(RenderScale());
         engine.RunFrame();
-        if (!engine.IsPaused()) PresentIfChanged();
-        ApplyRequests();
+        if (!engine.IsPaused()) PresentIfChanged(panel);
+        ApplyRequests(panel);
 
         const int rate = engine.IsPaused() ? kBackgroundFrameRate : GetApplication().targetFrameRate;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / rate));

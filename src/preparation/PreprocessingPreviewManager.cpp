@@ -1,0 +1,99 @@
+#include "preparation/PreprocessingPreviewManager.h"
+
+#include "engine/base/Changes.h"
+#include "preparation/PreprocessingManager.h"
+#include "preparation/PreprocessingSurroundManager.h"
+
+namespace Tessarune::Preparation {
+namespace {
+
+constexpr Vec3 kRestPosition{0, 0, -20};
+constexpr float kWholePictureSize = 5;
+/// Held any longer, the zoom would pass through nothing and turn the picture over.
+constexpr float kSmallestSize = 0.25f;
+
+}  // namespace
+
+void PreprocessingPreviewButton::OnPointerDown(const Pointer& pointer) {
+    Button::OnPointerDown(pointer);
+    OnDown();
+}
+
+void PreprocessingPreviewButton::OnPointerUp(const Pointer& pointer) {
+    Button::OnPointerUp(pointer);
+    OnUp();
+}
+
+void PreprocessingPreviewManager::SetManager(PreprocessingManager& manager) {
+    _manager = manager;
+}
+
+void PreprocessingPreviewManager::OnEnabled() {
+    using Self = PreprocessingPreviewManager;
+    const auto listen = [this](PreprocessingPreviewButton& button, void (Self::*start)(), void (Self::*stop)()) {
+        button.OnDown.Add(*this, start);
+        button.OnUp.Add(*this, stop);
+    };
+    listen(*upMoveCamButton, &Self::MoveCameraUp, &Self::StopMoveCamera);
+    listen(*downMoveCamButton, &Self::MoveCameraDown, &Self::StopMoveCamera);
+    listen(*rightMoveCamButton, &Self::MoveCameraRight, &Self::StopMoveCamera);
+    listen(*leftMoveCamButton, &Self::MoveCameraLeft, &Self::StopMoveCamera);
+    listen(*zoomCamButton, &Self::ZoomCamera, &Self::StopZoomCamera);
+    listen(*zoomOutCamButton, &Self::ZoomOutCamera, &Self::StopZoomCamera);
+}
+
+void PreprocessingPreviewManager::OnDisabled() {
+    PreviewManager::OnDisabled();
+    StopAllRoutines();
+    _rendered = {};
+    for (const auto& button :
+         {upMoveCamButton, downMoveCamButton, rightMoveCamButton, leftMoveCamButton, zoomCamButton, zoomOutCamButton}) {
+        if (!button) continue;
+        button->OnDown.Remove(*this);
+        button->OnUp.Remove(*this);
+    }
+}
+
+void PreprocessingPreviewManager::OnLateUpdate() {
+    if (!_manager || !_manager->IsReady()) return;
+    const std::pair look(previewCamera->WorldBounds(), _manager->surroundManager->PickedBackColor());
+    if (std::exchange(_rendered, look) == look) return;
+    previewCamera->Render();
+    ++Changes::ui;
+}
+
+void PreprocessingPreviewManager::StartMove(Vec2 step) {
+    StopMoveCamera();
+    _move = StartRoutine(Move(step));
+}
+
+void PreprocessingPreviewManager::StartZoom(float step) {
+    StopZoomCamera();
+    _zoom = StartRoutine(Zoom(step));
+}
+
+Routine PreprocessingPreviewManager::Move(Vec2 step) {
+    for (;;) {
+        object().SetPosition(object().position() + Vec3(step, 0));
+        co_await EndOfFrame();
+    }
+}
+
+Routine PreprocessingPreviewManager::Zoom(float step) {
+    for (;;) {
+        previewCamera->SetOrthographicSize(std::max(previewCamera->orthographicSize() + step, kSmallestSize));
+        co_await EndOfFrame();
+    }
+}
+
+void PreprocessingPreviewManager::ResetPreview() {
+    previewCamera->object().SetPosition(kRestPosition);
+    previewCamera->SetOrthographicSize(kWholePictureSize);
+}
+
+void PreprocessingPreviewManager::SavePreview() {
+    _manager->MakePreview();
+    _manager->SaveNumbers();
+}
+
+}  // namespace Tessarune::Preparation
