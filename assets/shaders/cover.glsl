@@ -25,8 +25,8 @@ flat PASSED vec2 vHole;
 #ifdef VERTEX
 const float kChecksPerUnit = 9.0;
 // Pale enough for a grey number to be read on any tint.
-const float kTint = 0.52;
-const float kPatternTint = 0.3;
+const float kTint = 0.42;
+const float kPatternTint = 0.22;
 const float kOpeningEdge = 0.08;
 const float kClosingEdge = 0.02;
 

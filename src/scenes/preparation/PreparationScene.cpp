@@ -64,8 +64,9 @@ void BuildPreparationScene(SceneObject& root, const Path& contentFolder) {
 }  // namespace
 
 void LoadPreparationScene(const Path& contentFolder) {
-    // The tool has no switch for it, and hours of work call for quiet.
+    // The tool has no switches for these, and hours of work call for quiet.
     GetStore().SetSwitch(CommonStrings::MusicKey, false);
+    GetStore().SetSwitch(CommonStrings::NotificationsKey, false);
 
     const std::string name = ScenesConfig::FromSettings().preparationScene;
     GetStage().RegisterScene(name, [contentFolder](SceneObject& root) { BuildPreparationScene(root, contentFolder); });
