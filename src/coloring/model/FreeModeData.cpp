@@ -48,7 +48,7 @@ bool FreeModeData::DoFloodFillLayerId(int layerId, Vec2 point) {
 }
 
 FreeModePreservationData::Undone FreeModeData::DoUndo() {
-    const auto undone = PreservationData.DoUndo();
+    auto undone = PreservationData.DoUndo();
     svgColors[undone.previous.layerId] = undone.previous.color;
     return undone;
 }

@@ -69,6 +69,7 @@ SceneObject* HorizontalScrollSnap::RemoveChild(int index, bool keepWorldPosition
 
 std::vector<SceneObject*> HorizontalScrollSnap::RemoveAllChildren(bool keepWorldPosition) {
     std::vector<SceneObject*> removed;
+    removed.reserve(ChildObjects.size());
     SetCurrentPage(0);
     for (const auto& page : ChildObjects) removed.push_back(TakeOut(*page, keepWorldPosition));
     UpdateLayout();

@@ -27,7 +27,10 @@ struct RecyclingGeometry {
 
     int RowCount() const { return (itemCount + itemsPerRow - 1) / itemsPerRow; }
     double RowPitch() const { return itemLength + spacing; }
-    double StartOf(int index) const { return paddingBefore + (index / itemsPerRow) * RowPitch(); }
+    double StartOf(int index) const {
+        const int row = index / itemsPerRow;
+        return paddingBefore + row * RowPitch();
+    }
 
     /// Never shorter than the viewport.
     double ContentLength() const {

@@ -42,6 +42,7 @@ Routine TabsManager::FinishLayout() {
     tabsScrollbarRect->object().SetParent(*tabsParent);
 
     std::vector<Handle<UiRect>> tabs;
+    tabs.reserve(_categoryTabs.size());
     for (const Handle<CategoryTab>& tab : _categoryTabs) tabs.emplace_back(tab->rect());
     tabsScrollbar->SetTabs(std::move(tabs));
     CalculateTabColorValues();
