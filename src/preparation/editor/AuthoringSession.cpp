@@ -1,6 +1,7 @@
 #include "preparation/editor/AuthoringSession.h"
 
 #include "engine/image/Png.h"
+#include "engine/input/Input.h"
 #include "engine/scene/OnWorker.h"
 #include "pack/Importer.h"
 #include "preparation/PreprocessingManager.h"
@@ -57,6 +58,10 @@ void AuthoringSession::ChooseCatalogue(ItemsDataType type, bool useAutoNaming, c
     catalogue->useAutoNaming = useAutoNaming;
     (useAutoNaming ? catalogue->pathToItemsFolder : catalogue->pathToItemsFile) = path;
     if (_picture) Open(*_picture);
+}
+
+void AuthoringSession::OnUpdate() {
+    GetInput().TakeKey(Key::Back);
 }
 
 AuthoringSession::Imported AuthoringSession::Import(const PictureFiles& files) {

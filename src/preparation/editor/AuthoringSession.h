@@ -36,6 +36,9 @@ public:
     /// path is a folder, else a file without its ending.
     void ChooseCatalogue(ItemsDataType type, bool useAutoNaming, const std::string& path);
 
+    /// Keeps Escape from the root object, which would offer to leave the game.
+    void OnUpdate() override;
+
 private:
     struct Imported;
 

@@ -3,6 +3,8 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
+
 #include "engine/base/Strings.h"
 #include "preparation/PreprocessingManager.h"
 #include "preparation/PreprocessingSurroundManager.h"
@@ -77,6 +79,11 @@ AuthorPanels::AuthorPanels(Window& window, AuthoringSession& session, MessageLog
       _folder(session.catalogue->pathToItemsFolder) {}
 
 void AuthorPanels::Compose() {
+    // In a low window the messages are out of sight, and a failed save must not be.
+    const auto messages = _messages.Latest();
+    const auto error = std::ranges::find_if(messages, &MessageLog::Message::isError);
+    if (error != messages.end() && _session.state() != AuthoringSession::State::Failed) Say(error->text, kErrorColor);
+
     if (Section("Pictures")) ComposePictures();
     if (PreprocessingManager* manager = _session.manager()) {
         if (Section("View and label")) ComposeView(*manager);

@@ -15,6 +15,7 @@ bool IsForAuthor(Log::Level level, std::string_view line) {
 MessageLog::MessageLog() {
     Log::SetListener([this](Log::Level level, std::string_view line) {
         if (!IsForAuthor(level, line)) return;
+        if (line.starts_with(Log::kUncaughtPrefix)) line.remove_prefix(line.find(": ") + 2);
         const std::scoped_lock lock(_mutex);
         _messages.push_front({level == Log::Level::Error, std::string(line)});
         if (_messages.size() > kKeptMessages) _messages.pop_back();
