@@ -7,18 +7,30 @@
 
 namespace Tessarune::Remote {
 
+std::string CommunityCell::GetPictureId() const {
+    return CommunityAddress::GetPictureId(address());
+}
+
+std::string CommunityCell::GetFileName(bool removeExtension) const {
+    return CommunityAddress::GetFileName(address(), removeExtension);
+}
+
+void CommunityCell::CachingLoadedImage(std::string png) const {
+    CommunityImageCache::Store(GetPictureId(), GetFileName(false), std::move(png));
+}
+
 void CommunityCell::SetLoadErrorIcon() {
     loadingCircle->SetActive(false);
     loadErrorIcon->SetActive(true);
 }
 
-void CommunityCell::LoadFromServer(std::string address, double timeout, float fadeSeconds) {
+void CommunityCell::LoadFromServer(double timeout, float fadeSeconds) {
     Cover(true);
-    if (!CommunityAddress::IsUsable(address)) {
+    if (!CommunityAddress::IsUsable(address())) {
         Log::Warning("A community picture has an unusable address.");
         return SetLoadErrorIcon();
     }
-    _loading = StartRoutine(Download(std::move(address), timeout, fadeSeconds));
+    _loading = StartRoutine(Download(timeout, fadeSeconds));
 }
 
 void CommunityCell::LoadFromFile(std::string path, float fadeSeconds) {
@@ -42,15 +54,14 @@ void CommunityCell::Reveal(TexturePtr texture, float fadeSeconds) {
     overlayImage->SetCatchesInput(false);
 }
 
-Routine CommunityCell::Download(std::string address, double timeout, float fadeSeconds) {
-    WebResponse reply = co_await WebRequest::GetTexture(address, timeout);
+Routine CommunityCell::Download(double timeout, float fadeSeconds) {
+    WebResponse reply = co_await WebRequest::GetTexture(address(), timeout);
     if (!reply.IsSuccess()) {
-        Log::Warning("{} - {}", reply.error, address);
+        Log::Warning("{} - {}", reply.error, address());
         SetLoadErrorIcon();
         co_return;
     }
-    CommunityImageCache::Store(CommunityAddress::GetPictureId(address), CommunityAddress::GetFileName(address, false),
-                               std::move(reply.body));
+    CachingLoadedImage(std::move(reply.body));
     Reveal(reply.texture, fadeSeconds);
 }
 

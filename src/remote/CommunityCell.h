@@ -16,6 +16,11 @@ public:
     Handle<SceneObject> loadErrorIcon;
     Handle<Button> button;
 
+    std::string GetPictureId() const;
+    /// Without its extension it is the publisher's user id.
+    std::string GetFileName(bool removeExtension) const;
+    void CachingLoadedImage(std::string png) const;
+
     /// Hides the loading indicator and shows the error icon.
     void SetLoadErrorIcon();
 
@@ -23,17 +28,18 @@ public:
     void OnDisabled() override { StopAllRoutines(); }
 
 protected:
+    virtual const std::string& address() const = 0;
     virtual void OnPreviewClick() = 0;
 
     /// Downloads the picture and caches it. An address that is not safe to fetch is a failed load. A time-out of 0 is
     /// none.
-    void LoadFromServer(std::string address, double timeout, float fadeSeconds);
+    void LoadFromServer(double timeout, float fadeSeconds);
     void LoadFromFile(std::string path, float fadeSeconds);
 
 private:
     void Cover(bool showsLoading);
     void Reveal(TexturePtr texture, float fadeSeconds);
-    Routine Download(std::string address, double timeout, float fadeSeconds);
+    Routine Download(double timeout, float fadeSeconds);
     Routine Read(std::string path, float fadeSeconds);
 
     RoutineHandle _loading;

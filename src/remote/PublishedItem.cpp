@@ -1,9 +1,7 @@
 #include "remote/PublishedItem.h"
 
-#include "core/community/CommunityAddress.h"
 #include "core/session/GameSessionData.h"
 #include "engine/base/Log.h"
-#include "remote/CommunityImageCache.h"
 #include "remote/ImageLiker.h"
 
 namespace Tessarune::Remote {
@@ -23,7 +21,7 @@ void PublishedItem::Init(const PublishedImage& imgData, ClickHandler onItemClick
 }
 
 void PublishedItem::DownloadImage() {
-    LoadFromServer(urlToFile, kTimeoutSeconds, kFadeSeconds);
+    LoadFromServer(kTimeoutSeconds, kFadeSeconds);
 }
 
 void PublishedItem::DownloadLikesInfo() {
@@ -44,18 +42,6 @@ void PublishedItem::OnLikesLoaded(const std::string& text) {
 
 void PublishedItem::OnLikesLoadError(const std::string& message) {
     Log::Warning("OnLikesLoadError - {}", message);
-}
-
-std::string PublishedItem::GetPictureId() const {
-    return CommunityAddress::GetPictureId(urlToFile);
-}
-
-std::string PublishedItem::GetFileName(bool removeExtension) const {
-    return CommunityAddress::GetFileName(urlToFile, removeExtension);
-}
-
-void PublishedItem::CachingLoadedImage(std::string png) const {
-    CommunityImageCache::Store(GetPictureId(), GetFileName(false), std::move(png));
 }
 
 void PublishedItem::OnPreviewClick() {

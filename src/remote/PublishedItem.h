@@ -26,11 +26,8 @@ public:
     void OnLikesLoaded(const std::string& text);
     void OnLikesLoadError(const std::string& message);
 
-    std::string GetPictureId() const;
-    std::string GetFileName(bool removeExtension) const;
-    void CachingLoadedImage(std::string png) const;
-
 protected:
+    const std::string& address() const override { return urlToFile; }
     void OnPreviewClick() override;
 
 private:

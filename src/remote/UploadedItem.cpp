@@ -11,9 +11,9 @@ constexpr double kNoTimeout = 0;
 
 }  // namespace
 
-void UploadedItem::Init(std::string address, int likeCount, int dislikeCount, std::string shownIn,
+void UploadedItem::Init(std::string source, int likeCount, int dislikeCount, std::string shownIn,
                         ClickHandler onItemClick) {
-    url = std::move(address);
+    url = std::move(source);
     likes = likeCount;
     dislikes = dislikeCount;
     place = std::move(shownIn);
@@ -27,16 +27,8 @@ void UploadedItem::DownloadImage() {
     } else if (const std::optional<Path> cached = FindCachedFile()) {
         LoadFromFile(*cached, kRevealSeconds);
     } else {
-        LoadFromServer(url, kNoTimeout, kRevealSeconds);
+        LoadFromServer(kNoTimeout, kRevealSeconds);
     }
-}
-
-std::string UploadedItem::GetPictureId() const {
-    return CommunityAddress::GetPictureId(url);
-}
-
-std::string UploadedItem::GetFileName(bool removeExtension) const {
-    return CommunityAddress::GetFileName(url, removeExtension);
 }
 
 int UploadedItem::GetCategoryId() const {
@@ -50,10 +42,6 @@ std::string UploadedItem::GetPictureName() const {
 std::optional<Path> UploadedItem::FindCachedFile() const {
     const std::optional<Path> cached = CommunityImageCache::Find(GetPictureId(), GetFileName(false));
     return cached && (CommunityAddress::IsUsable(url) || *cached == url) ? cached : std::nullopt;
-}
-
-void UploadedItem::CachingLoadedImage(std::string png) const {
-    CommunityImageCache::Store(GetPictureId(), GetFileName(false), std::move(png));
 }
 
 void UploadedItem::CachingMyImage() const {

@@ -26,23 +26,20 @@ public:
     bool isPrimaryItem = false;
 
     /// Starts loading. An empty handler keeps the previous one.
-    void Init(std::string address, int likeCount, int dislikeCount, std::string shownIn, ClickHandler onItemClick);
+    void Init(std::string source, int likeCount, int dislikeCount, std::string shownIn, ClickHandler onItemClick);
     void DownloadImage();
     void SetYourArtBadge(bool state) { yourArtBadge->SetActive(state); }
 
-    std::string GetPictureId() const;
-    /// Without its extension it is the publisher's user id.
-    std::string GetFileName(bool removeExtension) const;
     int GetCategoryId() const;
     std::string GetPictureName() const;
 
     /// Nothing when the picture is not in the cache, or its address may not be used.
     std::optional<Path> FindCachedFile() const;
-    void CachingLoadedImage(std::string png) const;
     /// Caches a picture that came from a file of the player's; any other is cached as it arrives.
     void CachingMyImage() const;
 
 protected:
+    const std::string& address() const override { return url; }
     void OnPreviewClick() override;
 
 private:
