@@ -83,7 +83,7 @@ void CommunityDialog::OnLoadingComplete(std::optional<Remote::UploadedData> data
 }
 
 void CommunityDialog::UpdateMainImage() {
-    largePicture->ShowCell(*currentItem, 0);
+    largePicture->DownloadMainImageFromCache(*currentItem, 0);
 }
 
 void CommunityDialog::UpdateViewButtons() {

@@ -16,12 +16,12 @@ void LargePicture::ShowTexture(TexturePtr texture) {
     mainImage->SetTexture(std::move(texture));
 }
 
-void LargePicture::ShowFile(Path file, float coverSeconds) {
+void LargePicture::DownloadMainImageFromPersistantData(Path file, float coverSeconds) {
     Interrupt();
     StartRoutine(Change(std::move(file), nullptr, coverSeconds));
 }
 
-void LargePicture::ShowCell(const UploadedItem& cell, float coverSeconds) {
+void LargePicture::DownloadMainImageFromCache(const UploadedItem& cell, float coverSeconds) {
     Interrupt();
     // The cache is written in the background, so a picture that has only just arrived may not be in it yet.
     StartRoutine(Change(cell.FindCachedFile(), cell.image->texture(), coverSeconds));

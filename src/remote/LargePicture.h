@@ -18,9 +18,9 @@ public:
     /// At once, uncovered.
     void ShowTexture(TexturePtr texture);
     /// The old picture is covered over `coverSeconds`, and the new one uncovered when it has been read.
-    void ShowFile(Path file, float coverSeconds);
+    void DownloadMainImageFromPersistantData(Path file, float coverSeconds);
     /// The same for a cell's cached picture.
-    void ShowCell(const UploadedItem& cell, float coverSeconds);
+    void DownloadMainImageFromCache(const UploadedItem& cell, float coverSeconds);
 
 private:
     void Interrupt();

@@ -26,8 +26,8 @@ std::string CurrentPictureId() {
 }
 
 /// Takes the place of an earlier publication in the cache, and spares the player's cell a download.
-Path CachePlayerImage(const std::string& png) {
-    const Path file = Pathes::GetPathToCachedCommunityImage(CurrentPictureId(), GameSessionData::UserId() + ".png");
+Path CachePlayerImage(const std::string& pictureId, const std::string& png) {
+    const Path file = Pathes::GetPathToCachedCommunityImage(pictureId, GameSessionData::UserId() + ".png");
     try {
         Files::Write(file, png);
     } catch (const FileError& error) {
@@ -67,7 +67,7 @@ void FinishCommunityDialog::OnScrollValueChanged(Vec2) {
 void FinishCommunityDialog::RefreshItems() {
     RemoveItems();
     InitPlayerItem();
-    largePicture->ShowTexture(finishMainImage->texture());
+    SetPlayerArtToMainImage();
     LoadCommunityImages();
     InitPublishButtonText();
 }
@@ -84,6 +84,10 @@ void FinishCommunityDialog::InitPlayerItem() {
     Select(*playerItem);
 }
 
+void FinishCommunityDialog::SetPlayerArtToMainImage() {
+    largePicture->ShowTexture(finishMainImage->texture());
+}
+
 void FinishCommunityDialog::InitPublishButtonText() {
     const bool wasPublished = GameManager::Instance->WasImagePublishedBefore(CurrentPictureId());
     publishButtonText->SetText(Translate(wasPublished ? "Dialogs/Community/RePublish" : "Dialogs/Community/Publish"));
@@ -96,9 +100,9 @@ void FinishCommunityDialog::UpdatePostCounter() {
 
 void FinishCommunityDialog::UpdateMainImage() {
     if (currentItem->isCommunityItem) {
-        largePicture->ShowCell(*currentItem, kChangeSeconds);
+        largePicture->DownloadMainImageFromCache(*currentItem, kChangeSeconds);
     } else {
-        largePicture->ShowFile(Pathes::GetPathToCurrentPreviewFreeMode(), kChangeSeconds);
+        largePicture->DownloadMainImageFromPersistantData(Pathes::GetPathToCurrentPreviewFreeMode(), kChangeSeconds);
     }
 }
 
@@ -115,27 +119,28 @@ void FinishCommunityDialog::UpdateViewButtons() {
 void FinishCommunityDialog::LoadCommunityImages() {
     strip->ShowLoading();
     GameManager::Instance->communityImagesLoader->LoadRandomImagesByPictureId(
-        CurrentPictureId(), listOwner(),
-        [this](std::optional<Remote::UploadedData> data) { CreateCommunityItemsFromData(std::move(data)); });
+        CurrentPictureId(), listOwner(), [this](std::optional<Remote::UploadedData> data) {
+            data ? CreateCommunityItemsFromData(std::move(*data)) : OnCommunityImagesLoadError();
+        });
 }
 
-void FinishCommunityDialog::CreateCommunityItemsFromData(std::optional<Remote::UploadedData> data) {
-    _hasListFailed = !data;
-    if (data) {
-        data->SortFilesBy3(GetRandom());
-        for (const Remote::UploadedFile& file : data->files) {
-            // An upload can overtake the list, and has then put the player's cell in place already.
-            const bool isShown = file.GetFileName(true) == GameSessionData::UserId() && FindPublishedItem();
-            if (!isShown) AddItem(file.url, file.GetLikes(), file.GetDislikes());
-        }
-    }
-
-    if (!strip->items().empty()) {
-        strip->HideNotices();
-    } else if (_hasListFailed) {
+void FinishCommunityDialog::OnCommunityImagesLoadError() {
+    _hasListFailed = true;
+    if (strip->items().empty())
         strip->ShowFailed("Dialogs/Community/NotLoadedImages", "Dialogs/Community/CheckInternet");
-    } else {
+}
+
+void FinishCommunityDialog::CreateCommunityItemsFromData(Remote::UploadedData data) {
+    data.SortFilesBy3(GetRandom());
+    for (const Remote::UploadedFile& file : data.files) {
+        // An upload can overtake the list, and has then put the player's cell in place already.
+        const bool isShown = file.GetFileName(true) == GameSessionData::UserId() && FindPublishedItem();
+        if (!isShown) AddItem(file.url, file.GetLikes(), file.GetDislikes());
+    }
+    if (strip->items().empty()) {
         strip->ShowEmpty("Dialogs/SharedImages/NoImages", "Dialogs/Community/BeFirst");
+    } else {
+        strip->HideNotices();
     }
 }
 
@@ -168,11 +173,13 @@ void FinishCommunityDialog::PublishImage() {
         return OnPublishFailed();
     }
     SetUploading(true);
+    // The session moves on to the next picture a little before this scene goes.
+    const std::string pictureId = CurrentPictureId();
     Remote::ImageUploader::Initialize()
         .SetPictureId(GameSessionData::CollectionId, GameSessionData::Item->itemName)
         .SetBytes(*png)
         .SetFieldName("myimage")
-        .OnComplete(*this, [this, png] { OnPublishSuccess(*png); })
+        .OnComplete(*this, [this, pictureId, png] { OnPublishSuccess(CachePlayerImage(pictureId, *png)); })
         .OnComplete(*GameManager::Instance, [] { PlayerItems::TryReducePosts(1); })
         .OnError(*this, [this] { OnPublishFailed(); })
         .Upload();
@@ -183,10 +190,9 @@ void FinishCommunityDialog::SetUploading(bool isUploading) {
     uploadingNotice->SetActive(isUploading);
 }
 
-void FinishCommunityDialog::OnPublishSuccess(const std::string& png) {
+void FinishCommunityDialog::OnPublishSuccess(const Path& cachedFile) {
     GameSessionData::imgWasPublished = true;
     SetUploading(false);
-    const Path cachedFile = CachePlayerImage(png);
     if (!currentItem) return;
 
     strip->HideNotices();
@@ -200,11 +206,16 @@ void FinishCommunityDialog::OnPublishFailed() {
 }
 
 void FinishCommunityDialog::InsertPlayerItemToScroll(const Path& cachedFile) {
-    const bool showsOwnArt = currentItem == playerItem;
-    if (UploadedItem* previous = FindPublishedItem()) {
-        InitItem(*previous, previous->url, 0, 0);
-        return showsOwnArt ? Select(*previous) : SwitchTo(*previous);
-    }
+    UploadedItem* previous = FindPublishedItem();
+    previous ? UpdatePreviousPlayerItem(*previous) : AddNewPlayerItem(cachedFile);
+}
+
+void FinishCommunityDialog::UpdatePreviousPlayerItem(UploadedItem& previous) {
+    InitItem(previous, previous.url, 0, 0);
+    currentItem == playerItem ? Select(previous) : SwitchTo(previous);
+}
+
+void FinishCommunityDialog::AddNewPlayerItem(const Path& cachedFile) {
     SceneObject& cell = playerItem->object();
     cell.SetParent(*strip->itemsContainer);
     cell.SetAsFirstSibling();

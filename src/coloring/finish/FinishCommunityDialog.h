@@ -45,21 +45,25 @@ public:
 private:
     void RemoveItems() override;
     void InitPlayerItem();
+    void SetPlayerArtToMainImage();
     void InitPublishButtonText();
     void UpdatePostCounter();
     void UpdateMainImage() override;
     void UpdateViewButtons() override;
 
     void LoadCommunityImages();
-    void CreateCommunityItemsFromData(std::optional<Remote::UploadedData> data);
+    void OnCommunityImagesLoadError();
+    void CreateCommunityItemsFromData(Remote::UploadedData data);
     /// The strip's cell of the player's publication, or null.
     Remote::UploadedItem* FindPublishedItem() const;
 
     void PublishImage();
     void SetUploading(bool isUploading);
-    void OnPublishSuccess(const std::string& png);
+    void OnPublishSuccess(const Path& cachedFile);
     void OnPublishFailed();
     void InsertPlayerItemToScroll(const Path& cachedFile);
+    void UpdatePreviousPlayerItem(Remote::UploadedItem& previous);
+    void AddNewPlayerItem(const Path& cachedFile);
 
     /// Stands for the player's art. It joins the strip when that is published.
     Handle<Remote::UploadedItem> playerItem;
