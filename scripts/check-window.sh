@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game in a real window, so it needs a display: xvfb-run scripts/check-window.sh [KILLS]
-# It colours through ./run and ends with SIGTERM; then it kills the game in the middle of KILLS saves.
+# It colours through ./run and ends with SIGTERM, kills the game in the middle of KILLS saves, and opens a picture in
+# the authors' tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kills=${1:-3}
@@ -82,3 +83,18 @@ for round in $(seq "$kills"); do
     [ "$taps" -ge "$before" ] || fail "a kill lost earlier work"
     echo "Kill $round: $([ "$taps" -gt "$before" ] && echo new || echo old) progress file, every file whole."
 done
+
+# The authors' tool, on a copy of the content.
+cp -r content "$scratch/content"
+picture="$scratch/content/pictures/11 Flowers/tulip_color"
+./run prepare --data-dir "$scratch/tool" --content "$scratch/content" "$picture.svg" >"$scratch/log" 2>&1 &
+game=$!
+for _ in $(seq 600); do
+    [ -f "${picture}_info.json" ] && break
+    sleep 0.1
+done
+sleep 1
+kill -TERM "$game"
+wait "$game" || fail "the authors' tool ended with status $? on SIGTERM"
+[ -f "${picture}_numbers.json" ] || fail "the authors' tool saved no labels"
+echo "The authors' tool placed and saved its labels."
