@@ -135,7 +135,7 @@ TEST_F(FinishStory, DoneGivesAnImageAVideoAndTheNextPicture) {
     ASSERT_THAT(Album("Videos"), SizeIs(1));
     const DecodedVideo video = DecodedVideo::FromFile(Album("Videos")[0]);
     EXPECT_NEAR(video.seconds, showSeconds, 0.2);
-    // The replay wipes the picture one second in. A busy encoder may hold a frame for a while.
+    // The replay wipes the picture one second in.
     const std::span opening = std::span(video.frames).first(video.frames.size() / 2);
     EXPECT_LT(ColoredShare(*std::ranges::min_element(opening, {}, ColoredShare)), 0.05);
     EXPECT_GT(ColoredShare(video.frames.back()), 0.25);

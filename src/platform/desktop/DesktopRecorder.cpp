@@ -68,6 +68,7 @@ bool DesktopRecorder::IsFinishing() const {
 void DesktopRecorder::Dispose() {
     if (!_recording) return;
     _recording.reset();
+    _writer->Abandon();
     _writer.reset();
 }
 
@@ -87,6 +88,8 @@ void DesktopRecorder::CaptureIfChanged() {
     _capturedFrameNumber = CurrentFrameNumber();
     _writer->Add(TopOf(renderer.ReadScreen(), _recordedShare), _capturedFrameNumber);
     _capturedVersion = renderer.ScreenVersion();
+    // A backlog counts as the engine's pending work. Real time ignores that; a stepped clock waits, and loses no frame.
+    if (!_writer->HasRoom()) GetWorkers().Submit([writer = _writer] { writer->WaitForRoom(); });
 }
 
 }  // namespace Tessarune::Platform

@@ -16,6 +16,11 @@ bool VideoWriter::HasRoom() const {
     return !_isDone && _queue.size() < kLongestQueue;
 }
 
+void VideoWriter::WaitForRoom() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _isDone || _queue.size() < kLongestQueue; });
+}
+
 void VideoWriter::Add(Image image, int frameNumber) {
     const std::scoped_lock lock(_mutex);
     if (_queue.size() >= kLongestQueue) _queue.pop_back();
@@ -89,6 +94,7 @@ std::optional<VideoWriter::Shot> VideoWriter::WaitForShot() {
     if (_queue.empty()) return std::nullopt;
     Shot shot = std::move(_queue.front());
     _queue.pop_front();
+    _changed.notify_all();
     return shot;
 }
 

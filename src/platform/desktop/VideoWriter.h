@@ -22,6 +22,8 @@ public:
 
     /// False while the encoder is behind, and after it has failed.
     bool HasRoom() const;
+    /// Also returns when the writer is done.
+    void WaitForRoom();
 
     /// The image shows from that frame of the video until the next image. Never waits: in a full queue it takes the
     /// place of the newest image.
