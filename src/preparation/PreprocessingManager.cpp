@@ -87,7 +87,7 @@ void PreprocessingManager::InitNumbersData() {
 
 ByNumbersPaletteColors PreprocessingManager::InitColorsInfo() const {
     if (Files::Exists(PathToInfo)) return ReadJson<ByNumbersPaletteColors>(PathToInfo);
-    const ByNumbersPaletteColors info(GetUniqueColorsCount(asset().layers));
+    ByNumbersPaletteColors info(GetUniqueColorsCount(asset().layers));
     Files::Write(PathToInfo, info.ToJson());
     return info;
 }

@@ -138,7 +138,7 @@ UiRect& AddStarredLogo(SceneObject& parent, float width) {
     UiImage& logo = AddImage(emblem.object(), "Logo").SetTexture(Texture::FromAsset("logo.png"));
     logo.rect().Place(Anchor::kCenter, center, Vec2(kLogo * width));
     for (int index = 0; index < kStarCount; ++index) {
-        const auto place = static_cast<float>(index - kStarCount / 2);
+        const auto place = static_cast<float>(index) - (kStarCount - 1) / 2.0f;
         const float angle = glm::radians(place * kDegreesApart);
         const float size = (kMiddleStar - kStarShrink * std::abs(place)) * width;
         UiImage& star = AddIcon(emblem.object(), "Star", "star", kAmber, size);

@@ -77,6 +77,17 @@ TEST_F(SharedUi, BackIsSwallowedWhileItsObjectCannotClose) {
     EXPECT_FALSE(IsShown(*ui().exitDialog));
 }
 
+TEST_F(SharedUi, BackUnderTheCoverLeavesNoQuestionForTheNextScene) {
+    ui().AnimateTransitionAndDoAction(false, [] { GetStage().LoadScene("ColoringScene"); });
+    PressBack();
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown(*ui().exitDialog));
+
+    ui().HideTransitionImageImmediate();
+    PressBack();
+    EXPECT_TRUE(IsShown(*ui().exitDialog));
+}
+
 TEST_F(SharedUi, YesLeavesThePictureWhileColouringAndTheGameElsewhere) {
     struct Exit : Component, SceneExit {
         int clicks = 0;

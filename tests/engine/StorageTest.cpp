@@ -27,6 +27,30 @@ TEST(Storage, AWriteThatFailsAtAnyStepIsReportedAndLeavesAWholeFile) {
     EXPECT_THROW(Files::Write(folder / "file/below-a-file", "new"), FileError);
 }
 
+TEST(Storage, TheNextStartClearsAwayWhatAKilledWriteLeft) {
+    const TempFolder folder;
+    const Path file = folder / "cache/key/file.png";
+    Files::Write(file, "old");
+    Files::Write(folder / ".notes.tmp", "not ours");
+    const auto dieWhileWriting = [&file] {
+        Files::SetFaultHook([](const Path&, Files::WriteStep step) {
+            if (step == Files::WriteStep::Rename) std::_Exit(0);
+            return false;
+        });
+        Files::Write(file, "new");
+    };
+    const auto countFiles = [&file] {
+        return std::distance(std::filesystem::directory_iterator(file.parent_path()), {});
+    };
+    EXPECT_EXIT(dieWhileWriting(), testing::ExitedWithCode(0), "");
+    ASSERT_EQ(countFiles(), 2);
+
+    const FolderLock lock(folder.path());
+    EXPECT_EQ(countFiles(), 1);
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_TRUE(Files::Exists(folder / ".notes.tmp"));
+}
+
 TEST(Storage, NamesThatCouldLeaveAFolderAreRefused) {
     for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
                                     std::string("a\\b"), std::string("a\0b", 3), std::string(300, 'a')}) {

@@ -1,5 +1,8 @@
 #include "engine/net/WebRequest.h"
 
+#include <semaphore>
+#include <thread>
+
 #include "engine/base/Strings.h"
 #include "engine/image/Png.h"
 #include "support/EngineTest.h"
@@ -95,6 +98,35 @@ TEST_F(WebRequestTest, TimeOutsCountGameTime) {
     waitsForWork = true;
     RunFrames();
     EXPECT_EQ(patient.response().status, 200);
+}
+
+TEST_F(WebRequestTest, WaitingBehindRepliesThatArriveDoesNotUseUpATimeOut) {
+    constexpr int kAhead = 8;
+    std::counting_semaphore<> allowedReplies(0);
+    RawServer server([&](const std::string&) {
+        allowedReplies.acquire();
+        return RawServer::Reply("hello");
+    });
+    Trust(server.ClientConfig());
+    waitsForWork = false;
+    const std::string address = "https://" + server.HostName();
+    std::vector<WebRequest> ahead;
+    ahead.reserve(kAhead);
+    for (int i = 0; i < kAhead; ++i) ahead.push_back(WebRequest::Get(address));
+    const WebRequest last = WebRequest::Get(address, 4);
+
+    for (int answered = 1; answered <= 2; ++answered) {
+        RunSeconds(2.5);
+        allowedReplies.release();
+        const auto hasBytes = [](const WebRequest& request) { return request.downloadedBytes() > 0; };
+        while (std::ranges::count_if(ahead, hasBytes) < answered) std::this_thread::yield();
+    }
+    RunFrames();
+    EXPECT_FALSE(last.IsDone());
+
+    RunSeconds(4.1);
+    EXPECT_EQ(last.response().error, "Request timeout") << "nothing has moved for its whole time-out";
+    allowedReplies.release(kAhead);
 }
 
 Routine CountReply(std::string address, int* replies) {

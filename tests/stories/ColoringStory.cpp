@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/session/GameSessionData.h"
 #include "core/utils/CommonUtils.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/base/Random.h"
 #include "engine/image/Png.h"
 #include "engine/render/Renderer.h"
@@ -74,6 +75,20 @@ protected:
 
     std::vector<int> regions;
 };
+
+TEST_F(ColoringStory, OpeningAndLeavingAPictureAreHeard) {
+    OpenFox();
+    AudioConfig& audio = GameManager::Instance->audioConfig;
+    audio.ToggleMusic();
+    const Owner listener;
+    std::vector<AudioClip> heard;
+    GetAudio().onEffectPlayed.Add(listener, [&](const AudioClip& clip, float) { heard.push_back(clip); });
+
+    player.Tap("TopBar/Back");
+    player.RunSeconds(2);
+    OpenFox();
+    EXPECT_THAT(heard, testing::IsSupersetOf({audio.backToMenu, audio.startColoring}));
+}
 
 TEST_F(ColoringStory, FillsUndoesAndStartsOver) {
     OpenFox();

@@ -27,7 +27,7 @@ std::string CurrentPictureId() {
 
 /// Takes the place of an earlier publication in the cache, and spares the player's cell a download.
 Path CachePlayerImage(const std::string& pictureId, const std::string& png) {
-    const Path file = Pathes::GetPathToCachedCommunityImage(pictureId, GameSessionData::UserId() + ".png");
+    Path file = Pathes::GetPathToCachedCommunityImage(pictureId, GameSessionData::UserId() + ".png");
     try {
         Files::Write(file, png);
     } catch (const FileError& error) {

@@ -44,7 +44,7 @@ void PreviewManager::SavePreviewFreeMode() {
 }
 
 Path PreviewManager::MakeSharedImage() {
-    const Path path = Pathes::GetPathToShareImage();
+    Path path = Pathes::GetPathToShareImage();
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error) Log::Error("Cannot remove the earlier share image: {}", error.message());

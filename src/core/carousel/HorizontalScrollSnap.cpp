@@ -39,9 +39,13 @@ void HorizontalScrollSnap::UpdateLayout() {
 
     _turns = 0;
     _currentPage = _targetSlot = std::clamp(_currentPage, 0, std::max(PageCount() - 1, 0));
+    UpdateVisible();
+    SetScrollContainerPosition();
+}
+
+void HorizontalScrollSnap::SetScrollContainerPosition() {
     _scrollStartPosition = ContentX();
     SetContentX(SlotPosition(_currentPage));
-    UpdateVisible();
     UpdateBulletsAndButtons();
 }
 

@@ -42,6 +42,7 @@ public:
 private:
     Routine AutoScrollPages();
     void DistributePages();
+    void SetScrollContainerPosition();
     void Glide();
     void Swipe(float distance);
 

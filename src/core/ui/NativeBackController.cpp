@@ -25,7 +25,11 @@ void NativeBackController::OnStart() {
 }
 
 void NativeBackController::OnLateUpdate() {
-    if (GetInput().TakeKey(Key::Back) && !TryCloseObject()) GameManager::Instance->uiManager->exitDialog->ShowDialog();
+    if (!GetInput().TakeKey(Key::Back)) return;
+    const CommonUiManager& ui = *GameManager::Instance->uiManager;
+    // Unseen under the cover or the splash, the question would turn up later, over a scene that it was not about.
+    if (ui.isSceneTransitionActive() || ui.splashScreen) return;
+    if (!TryCloseObject()) ui.exitDialog->ShowDialog();
 }
 
 void NativeBackController::RemoveObject(UIObjectType obj) {

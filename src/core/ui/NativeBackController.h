@@ -7,6 +7,7 @@ namespace Tessarune::Core {
 
 /// Answers the back key: it closes what was opened last or, with nothing open, asks whether to leave. It lives on the
 /// root object. It looks at the key late in the frame, so whatever lies over the game can take the press first.
+/// Under the cover and the splash the key does nothing.
 class NativeBackController : public Component {
 public:
     /// The newest last.

@@ -55,6 +55,8 @@ CURL* CurlCall::Start(const Path& caFile) {
     curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kLongestIdleSeconds);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CurlCall::OnConnected);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlCall::OnBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     if (IsLoopback(options.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -95,6 +97,11 @@ void CurlCall::AttachForm() {
     // Asking leave to send the body costs a round trip.
     _headers.reset(curl_slist_append(nullptr, "Expect:"));
     curl_easy_setopt(_easy.get(), CURLOPT_HTTPHEADER, _headers.get());
+}
+
+int CurlCall::OnConnected(void* call, char*, char*, int, int) {
+    static_cast<CurlCall*>(call)->_exchange->hasConnection = true;
+    return CURL_PREREQFUNC_OK;
 }
 
 std::size_t CurlCall::OnBytes(const char* bytes, std::size_t size, std::size_t count, void* call) {

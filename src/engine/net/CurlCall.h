@@ -24,6 +24,7 @@ public:
     bool IsCancelled() const;
 
 private:
+    static int OnConnected(void* call, char*, char*, int, int);
     static std::size_t OnBytes(const char* bytes, std::size_t size, std::size_t count, void* call);
 
     void Trust(const Path& caFile);

@@ -12,6 +12,7 @@ struct Exchange {
 
     const WebRequestOptions options;
     std::atomic<std::size_t> receivedBytes = 0;
+    std::atomic<bool> hasConnection = false;
     std::atomic<bool> isCancelled = false;
     std::atomic<bool> hasEnded = false;
 
@@ -30,6 +31,8 @@ struct Transfer {
     double startTime = 0;
     double lastProgressTime = 0;
     std::size_t seenBytes = 0;
+    /// It had no connection when the last frame looked.
+    bool isQueued = true;
     bool isAbandoned = false;
     bool isDone = false;
 

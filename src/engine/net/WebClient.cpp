@@ -18,6 +18,12 @@ void Finish(Transfer& transfer, WebResponse response) {
     Guarded("a request's callback", [&transfer] { transfer.callback(transfer.response); });
 }
 
+bool HasTimedOut(const Transfer& transfer) {
+    const WebRequestOptions& options = transfer.exchange->options;
+    const auto hasPassed = [](double limit, double since) { return limit > 0 && GameTime() - since >= limit; };
+    return hasPassed(options.timeout, transfer.startTime) || hasPassed(options.stallTimeout, transfer.lastProgressTime);
+}
+
 WebResponse TakeOutcome(Exchange& exchange) {
     return {.error = std::move(exchange.error), .status = exchange.status, .body = std::move(exchange.body)};
 }
@@ -56,21 +62,19 @@ void WebClient::DeliverFinished() {
 }
 
 void WebClient::NoteProgress() {
+    bool isLineMoving = false;
     for (const auto& transfer : _transfers) {
         const std::size_t bytes = transfer->exchange->receivedBytes;
         if (std::exchange(transfer->seenBytes, bytes) == bytes) continue;
-        transfer->lastProgressTime = _lastProgressTime = GameTime();
+        transfer->lastProgressTime = GameTime();
+        isLineMoving = true;
     }
-}
-
-bool WebClient::HasTimedOut(const Transfer& transfer) const {
-    const WebRequestOptions& options = transfer.exchange->options;
-    if (options.timeout > 0 && GameTime() - transfer.startTime >= options.timeout) return true;
-
-    // One that has received nothing may be queueing for a connection: it has not stalled while others move.
-    const double movedAt =
-        transfer.seenBytes > 0 ? transfer.lastProgressTime : std::max(transfer.startTime, _lastProgressTime);
-    return options.stallTimeout > 0 && GameTime() - movedAt >= options.stallTimeout;
+    // Waiting for a connection behind replies that are arriving is no fault of the request. Behind a host that has
+    // gone silent the clocks run on, so that the whole queue fails together.
+    for (const auto& transfer : _transfers) {
+        if (isLineMoving && transfer->isQueued) transfer->startTime = transfer->lastProgressTime = GameTime();
+        transfer->isQueued = !transfer->exchange->hasConnection;
+    }
 }
 
 void WebClient::Cancel(Transfer& transfer) {

@@ -21,7 +21,6 @@ public:
 
 private:
     void NoteProgress();
-    bool HasTimedOut(const Transfer& transfer) const;
     void Cancel(Transfer& transfer);
     void Receive(const std::shared_ptr<Transfer>& transfer);
 
@@ -29,7 +28,6 @@ private:
     /// Started by the first request.
     std::unique_ptr<NetworkThread> _network;
     std::vector<std::shared_ptr<Transfer>> _transfers;
-    double _lastProgressTime = 0;
     Owner _owner;
 };
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <regex>
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileDescriptor.h"
@@ -71,6 +72,18 @@ void Write(const Path& path, std::string_view contents, Access access) {
     BeginStep(path, WriteStep::SyncFolder);
     const FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     CheckWrite(directory.IsOpen() && fsync(directory.number()) == 0, path);
+}
+
+void RemoveUnfinishedWrites(const Path& folder) {
+    namespace fs = std::filesystem;
+    constexpr int kDeepestLevel = 2;
+    const std::regex temporaryName(R"(\..+\.\d+-\d+\.tmp)");
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::end(entry); entry.increment(error)) {
+        if (entry.depth() == kDeepestLevel) entry.disable_recursion_pending();
+        if (std::regex_match(entry->path().filename().string(), temporaryName)) unlink(entry->path().c_str());
+    }
 }
 
 std::string Read(const Path& path) {

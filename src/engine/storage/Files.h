@@ -25,6 +25,10 @@ enum class Access { Everyone, OwnerOnly };
 /// it is the old one, whole. Creates missing folders. Throws FileError.
 void Write(const Path& path, std::string_view contents, Access access = Access::Everyone);
 
+/// Removes the temporary files of writes whose program was killed, from the folder and two levels below it. Only for
+/// a folder that nobody is writing to.
+void RemoveUnfinishedWrites(const Path& folder);
+
 /// Throws FileError.
 std::string Read(const Path& path);
 

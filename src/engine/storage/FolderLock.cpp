@@ -24,6 +24,7 @@ FolderLock::FolderLock(const Path& folder) : _folder(OpenFolder(folder)) {
     if (flock(_folder.number(), LOCK_EX | LOCK_NB) != 0) {
         throw FileError(fmt::format("The folder {} is in use by another running copy", folder.string()));
     }
+    Files::RemoveUnfinishedWrites(folder);
 }
 
 }  // namespace Tessarune

@@ -89,11 +89,9 @@ void ViewEditor::OnUpdate() {
     }
 
     const Pointer* pointer = input.primaryPointer();
-    if (!pointer) {
-        _drag = Drag::None;
-    } else if (!pointer->wasPressed) {
+    if (pointer && !pointer->wasPressed) {
         Continue(*pointer);
-    } else if (!pointer->startedOverUi && camera().PixelRect().Contains(pointer->position)) {
+    } else if (pointer && !pointer->startedOverUi && camera().PixelRect().Contains(pointer->position)) {
         Press(pointer->position);
     } else {
         _drag = Drag::None;

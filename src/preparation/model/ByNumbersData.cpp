@@ -36,6 +36,7 @@ std::vector<Color32> InPaletteOrder(std::vector<Color32> distinct, const ByNumbe
         return distinct;
     }
     std::vector<Color32> palette;
+    palette.reserve(info.colors.size());
     for (const ColorInfo& entry : info.colors) palette.push_back(distinct[entry.id]);
     return palette;
 }
@@ -71,6 +72,7 @@ ByNumbersData::ByNumbersData(std::span<const PictureLayer> layers, const ByNumbe
 
 std::vector<Color32> ByNumbersData::GetCompletedColors() const {
     std::vector<Color32> colors;
+    colors.reserve(_activeLayersCount);
     for (int id = 0; id < _activeLayersCount; ++id) colors.push_back(IsLayerColored(id) ? svgColors[id] : kWhite);
     return colors;
 }

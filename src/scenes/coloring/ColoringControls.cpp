@@ -7,6 +7,8 @@
 #include "coloring/ui/GeneralUiManager.h"
 #include "coloring/ui/MusicButton.h"
 #include "coloring/ui/PaletteScrollOffset.h"
+#include "core/GameManager.h"
+#include "core/audio/SoundsVibroManager.h"
 #include "core/layout/DeviceCanvasScaler.h"
 #include "core/layout/SafeAreaOffsets.h"
 #include "scenes/CommonDialogs.h"
@@ -43,6 +45,8 @@ void AddBackButton(SceneObject& bar, GeneralColoringManager& manager) {
     Button& button = AddDisc(bar, "Back", "arrow_back", Anchor::kLeft, 0);
     auto& back = button.object().Add<BackButton>();
     back.coloringManager = manager;
+    back.onBackButtonClickOnColoring.Add(*GameManager::Instance->soundVibroManager,
+                                         &Core::SoundsVibroManager::PlayBackToMenu);
     button.onClick.Add(back, &BackButton::OnBackButtonClick);
 }
 

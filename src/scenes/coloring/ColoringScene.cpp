@@ -12,6 +12,8 @@
 #include "coloring/picture/SVGLayersColorsModifier.h"
 #include "coloring/tools/ColorSelectorManager.h"
 #include "coloring/tools/PipetteManager.h"
+#include "core/GameManager.h"
+#include "core/audio/SoundsVibroManager.h"
 #include "core/catalogue/XmlItem.h"
 #include "core/utils/CommonUtils.h"
 #include "scenes/Theme.h"
@@ -106,6 +108,8 @@ void BuildColoringScene(SceneObject& root) {
     camera.pipetteManager = manager.coloringFreeMode->pipetteManager;
     manager.touchCamera = camera;
     AddLongTapRing(root, camera);
+
+    GameManager::Instance->soundVibroManager->PlayStartColoring();
 }
 
 }  // namespace Tessarune::Scenes

@@ -5,6 +5,8 @@
 #include "coloring/picture/PreviewManager.h"
 #include "coloring/ui/BackButton.h"
 #include "coloring/ui/GeneralUiManager.h"
+#include "core/GameManager.h"
+#include "core/audio/SoundsVibroManager.h"
 #include "core/layout/DeviceCanvasScaler.h"
 #include "core/layout/SafeAreaOffsets.h"
 #include "engine/ui/UiParticles.h"
@@ -75,6 +77,7 @@ void AddPlayButton(SceneObject& picture, FinishScreenManager& finish, GeneralCol
     button.object().Get<UiImage>()->SetShadow(kRaisedShadow).SetOutline(kLavender, 3);
     button.object().Find("Icon")->Get<UiImage>()->SetColor(kVioletDeep);
     button.onClick.Add(manager, &GeneralColoringManager::ReproduceColoring);
+    button.onClick.Add(*GameManager::Instance->soundVibroManager, &Core::SoundsVibroManager::PlayMagic);
     finish.playButton = button.object().Add<CanvasGroup>();
 }
 
