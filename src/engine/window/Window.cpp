@@ -16,6 +16,7 @@ namespace {
 constexpr float kShareOfDisplay = 0.92f;
 constexpr int kBackgroundFrameRate = 10;
 constexpr int kMouseId = -1;
+constexpr const char* kNoDisplay = "There is no display to open a window on; try xvfb-run";
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -36,6 +37,10 @@ void StartVideo(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // With nothing to go on, the Wayland library would print a complaint of its own before ours.
+    const bool mayFindDisplay = SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") ||
+                                SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+    if (!mayFindDisplay) throw std::runtime_error(kNoDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
 }
 
@@ -89,7 +94,7 @@ struct Window::Context {
 
 Window::Window(const WindowOptions& options) : _context(std::make_unique<Context>()), _panelWidth(options.panelWidth) {
     StartVideo(options.isOffscreen);
-    if (FellBackToNoDisplay()) throw std::runtime_error("There is no display to open a window on; try xvfb-run");
+    if (FellBackToNoDisplay()) throw std::runtime_error(kNoDisplay);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
