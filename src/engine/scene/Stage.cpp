@@ -1,20 +1,6 @@
 #include "engine/scene/Stage.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace Tessarune {
-namespace {
-
-/// The allocator keeps what a scene's images and video frames used, thread by thread, unless told to give it back.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-}  // namespace
 
 Stage::Stage() : _persistent(_root.AddChild("Persistent")), _scenes(_root.AddChild("Scenes")) {}
 
@@ -38,7 +24,6 @@ void Stage::LoadSceneNow(const std::string& name, LoadMode mode) {
     if (mode == LoadMode::Replace) onActiveSceneChanged();
     builder->second(root);
     root.SetActive(true);
-    if (mode == LoadMode::Replace) _shouldReturnMemory = true;
 }
 
 void Stage::UnloadScene(std::string_view name) {
@@ -97,7 +82,6 @@ void Stage::EndFrame() {
         for (const Action& action : std::exchange(_atEndOfFrame, {})) Guarded("the end of a frame", action);
         std::exchange(_graveyard, {}).clear();
     }
-    if (std::exchange(_shouldReturnMemory, false)) ReturnFreedMemory();
 }
 
 }  // namespace Tessarune

@@ -75,7 +75,6 @@ private:
     std::vector<Handle<Component>> _lateUpdaters;
     std::vector<Action> _atEndOfFrame;
     std::vector<std::unique_ptr<SceneObject>> _graveyard;
-    bool _shouldReturnMemory = false;
 };
 
 Stage& GetStage();

@@ -1,5 +1,6 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "engine/base/Memory.h"
 #include "menu/CategoriesManager.h"
 #include "menu/MenuDialogsManager.h"
 #include "menu/MenuManager.h"
@@ -19,6 +20,10 @@
 namespace Tessarune::Scenes {
 
 void BuildMenuScene(SceneObject& root) {
+    // By then the colouring scene has been freed, and the cover still hides the pause.
+    constexpr float kMemoryReturnDelay = 0.3f;
+    Tween::Delay(root, kMemoryReturnDelay, ReturnFreedMemory);
+
     Canvas& canvas = Widgets::AddCanvas(root, "Menu", Theme::Order::kScene);
     canvas.object().Add<Menu::MenuUiManager>();
     canvas.object().Add<Menu::MenuCanvasScaler>();
