@@ -91,6 +91,8 @@ TEST_F(PublicationStory, OnePlayerPublishesAnotherLikesAndColoursAndTheFirstSees
     EXPECT_EQ(player.TextOf("Posts/Count"), "1");
     EXPECT_TRUE(player.Sees("Versions/YourArt"));
     EXPECT_FALSE(player.Sees("Actions/Publish"));
+    player.Tap("Actions/Like");
+    EXPECT_EQ(player.TextOf("Picture/Toast"), "You can’t like your own art");
     const std::string first = GameSessionData::UserId();
     const Color32 firstsColor = player.ColorAt(player.CenterOf("MainImage"));
     player.QuitGame();
