@@ -49,6 +49,9 @@ public:
     void CutShort(std::string piece);
     /// Answers 200 with this body; the host never sees the request.
     void Replace(std::string piece, std::string body);
+    /// Answers in its own way; `host` gives the true answer.
+    using Behaviour = std::function<Host::Reply(const Host::Request&, const Host::Responder& host)>;
+    void Misbehave(std::string piece, Behaviour behaviour);
     /// @}
     void Heal();
 
@@ -61,9 +64,6 @@ public:
     void Like(const std::string& pictureId, const std::string& userId, const std::string& folder = kOwnFolder);
 
 private:
-    using Behaviour = std::function<Host::Reply(const Host::Request&, const Host::Responder& host)>;
-
-    void Misbehave(std::string piece, Behaviour behaviour);
     Host::Reply Intercept(const Host::Request& request, const Host::Responder& host);
     std::string Post(const std::string& path, const std::string& pictureId, const std::string& part, Host::Field file);
 
