@@ -63,6 +63,46 @@ TEST_F(Start, AMissingNotificationsManagerCountsAsARefusal) {
     EXPECT_FALSE(game().config.notificationsOn);
 }
 
+// A granted permission leaves alone a switch that the player has turned off; a refusal always turns it off.
+TEST_F(Start, TheNotificationsSwitchFollowsARefusedPermission) {
+    const struct {
+        bool storedOn;
+        bool isAllowed;
+        bool expectedOn;
+    } cases[] = {{true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& [storedOn, isAllowed, expectedOn] : cases) {
+        GetStore().SetSwitch(CommonStrings::NotificationsKey, storedOn);
+        LaunchGame();
+        FakeDevice::notifications().isAllowed = isAllowed;
+        ASSERT_TRUE(RunUntil([] { return !ui().splashScreen; }));
+        EXPECT_EQ(game().config.notificationsOn, expectedOn) << storedOn << isAllowed;
+        EXPECT_EQ(GetStore().GetInt(CommonStrings::NotificationsKey), expectedOn ? 1 : 0) << storedOn << isAllowed;
+    }
+}
+
+// "On" is exactly 1, so a value that some other version wrote is off.
+TEST_F(Start, StoredSwitchesAreOnOnlyAsOne) {
+    GetStore().SetInt(CommonStrings::SoundKey, 2);
+    GetStore().SetInt(CommonStrings::MusicKey, 0);
+    StartGame();
+    EXPECT_FALSE(game().audioConfig.soundOn);
+    EXPECT_FALSE(game().audioConfig.musicOn);
+    EXPECT_TRUE(game().audioConfig.vibroOn);
+    EXPECT_FALSE(GetAudio().IsTrackPlaying());
+}
+
+TEST_F(Start, TheBannerHeightChangesOnlyByMoreThanAPixelAndIsRemembered) {
+    StartGame();
+    std::vector<float> announced;
+    game().config.onOffsetChange.Add(game(), [&](float height) { announced.push_back(height); });
+    for (const float height : {50.0f, 51.0f, 49.0f, 51.5f}) game().config.SetBannerSize(height);
+    EXPECT_THAT(announced, testing::ElementsAre(50.0f, 51.5f));
+    EXPECT_EQ(game().config.CurrentOffset(), 51.5f);
+
+    StartGame();
+    EXPECT_EQ(game().config.CurrentOffset(), 51.5f);
+}
+
 TEST_F(Start, ASecondRootObjectDestroysItself) {
     StartGame();
     const GameManager* first = &game();
