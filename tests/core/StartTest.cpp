@@ -41,6 +41,26 @@ TEST_F(Start, TheSplashWaitsForEveryStepAndSaysSo) {
     }
 }
 
+TEST_F(Start, TheSplashFadesOutOnceStartUpIsDoneHoweverOftenItIsAskedTo) {
+    LaunchGame();
+    ASSERT_TRUE(RunUntil([] {
+        return GameSessionData::wasRemoteCatalogUpdated && GameSessionData::wasConsentCompleted &&
+               GameSessionData::wasDataDeserialised;
+    }));
+    RunSeconds(1.4);
+    ASSERT_TRUE(ui().splashScreen);
+    ui().ShowFirstScene();
+    RunSeconds(0.2);
+    EXPECT_FALSE(ui().splashScreen);
+    EXPECT_TRUE(GameSessionData::wasMenuLoaded);
+
+    int lateActions = 0;
+    ui().SetSplashScreenCompletedAction([&] { ++lateActions; });
+    ui().ShowFirstScene();
+    RunSeconds(2);
+    EXPECT_EQ(lateActions, 0);
+}
+
 TEST_F(Start, CountsLaunchesUpToALimitAndKeepsTheUserId) {
     StartGame();
     const std::string id = GameSessionData::UserId();
