@@ -29,6 +29,21 @@ TEST_F(Audio, TracksFollowEachOtherWithoutRepeatingUnlessThereIsOnlyOne) {
     EXPECT_EQ(NextTrack(), previous);
 }
 
+TEST_F(Audio, SwitchingMusicOnStartsAnotherTrackAtOnceUnlessThereIsNone) {
+    const std::string playing = GetAudio().track().name;
+    music().ToggleMusic(true);
+    EXPECT_TRUE(GetAudio().IsTrackPlaying());
+    EXPECT_NE(GetAudio().track().name, playing);
+
+    music().ToggleMusic(false);
+    game().audioConfig.musicClips.clear();
+    music().ToggleMusic(true);
+    music().PlayMusicClipIfNeeded();
+    RunFrames(2);
+    EXPECT_FALSE(music().isMusicPlaying());
+    EXPECT_FALSE(GetAudio().IsTrackPlaying());
+}
+
 TEST_F(Audio, MusicThatWasSwitchedOffStaysOff) {
     music().ToggleMusic(game().audioConfig.ToggleMusic());
     music().SetPauseMusic(true, 0);
