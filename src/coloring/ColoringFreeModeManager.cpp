@@ -107,15 +107,22 @@ void ColoringFreeModeManager::ClearPreviousColoring() {
     colorsModifier()->SetCustomColors(std::vector(Data->svgColors.size(), ColoringConsts::WhiteColor32));
 }
 
-void ColoringFreeModeManager::SaveCurrentProgress() {
-    if (!Data) return;
+bool ColoringFreeModeManager::SaveCurrentProgress() {
+    if (!Data) return true;
     try {
         SaveCurrentData();
+    } catch (const FileError& error) {
+        Log::Error("Cannot save the picture: {}", error.what());
+        return false;
+    }
+    // The work itself is safe by now: what follows only shows it in the menu and remembers the palette page.
+    try {
         if (previewManager()) previewManager()->SavePreviewFreeMode();
         if (palette()) palette()->SavePaletteData();
     } catch (const FileError& error) {
-        Log::Error("Cannot save the picture: {}", error.what());
+        Log::Error("Cannot save the picture's preview or palette page: {}", error.what());
     }
+    return true;
 }
 
 void ColoringFreeModeManager::SaveCurrentData() {

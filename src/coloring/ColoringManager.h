@@ -28,7 +28,8 @@ public:
     /// Starts the picture again.
     virtual void Refresh() = 0;
     virtual void ClearPreviousColoring() = 0;
-    virtual void SaveCurrentProgress() = 0;
+    /// False when the work could not be written; it then stays in memory.
+    virtual bool SaveCurrentProgress() = 0;
     /// From 0 to 100.
     virtual int GetCurrentProgress() const = 0;
     virtual void ReproduceColoring(Action onComplete) = 0;

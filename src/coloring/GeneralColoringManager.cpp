@@ -160,8 +160,8 @@ void GeneralColoringManager::OnTap(Vec2 point, float tolerance) {
     if (_currentManager) _currentManager->OnTap(point, tolerance);
 }
 
-void GeneralColoringManager::SaveCurrentData() {
-    if (_currentManager) _currentManager->SaveCurrentProgress();
+bool GeneralColoringManager::SaveCurrentData() {
+    return !_currentManager || _currentManager->SaveCurrentProgress();
 }
 
 void GeneralColoringManager::SetCurrentManager(ColoringManager& manager) {

@@ -53,7 +53,8 @@ public:
     FreeModePalette::ToolType CurrentTool() const;
 
     void OnTap(Vec2 point, float tolerance);
-    void SaveCurrentData();
+    /// False when the work could not be written.
+    bool SaveCurrentData();
     void SetCurrentManager(ColoringManager& manager);
 
     void FinishLevel();

@@ -318,6 +318,44 @@ TEST_F(ColoringStory, AFailedSaveKeepsTheEarlierFilesAndTheWork) {
     EXPECT_EQ(ProgressFile::Read(Files::Read(ProgressPath())).taps.size(), 2u);
 }
 
+TEST_F(ColoringStory, BackAsksBeforeLeavingWorkThatCouldNotBeSaved) {
+    const auto savedTaps = [&] { return ProgressFile::Read(Files::Read(ProgressPath())).taps.size(); };
+    // Only the player's disk is full, not the one that keeps the screenshots.
+    const auto failWrites = [data = player.dataFolder.path()] {
+        Files::SetFaultHook([data](const Path& path, Files::WriteStep step) {
+            return step == Files::WriteStep::Write && path.string().starts_with(data.string());
+        });
+    };
+    OpenFox();
+    player.TapRegion(regions[0]);
+    failWrites();
+    player.Tap("TopBar/Back");
+    player.Screenshot("coloring-not-saved");
+    player.Tap("NotSavedDialog/Stay");
+    player.RunSeconds(1);
+    EXPECT_FALSE(player.Sees("NotSavedDialog"));
+    player.TapRegion(regions[1]);
+    EXPECT_EQ(player.ColorOfRegion(regions[1]), CurrentColor());
+
+    // Once there is room again, the same way out keeps all of it.
+    Files::SetFaultHook({});
+    player.Tap("TopBar/Back");
+    player.WaitForScene("MenuScene");
+    EXPECT_EQ(savedTaps(), 2u);
+
+    // The way out of the finish screen asks too, and leaving anyway keeps what was saved before.
+    OpenFox();
+    player.TapRegion(regions[2]);
+    player.Tap("TopBar/Done");
+    player.RunSeconds(3);
+    failWrites();
+    player.Tap("Front/Home");
+    player.Tap("NotSavedDialog/Leave");
+    player.WaitForScene("MenuScene");
+    Files::SetFaultHook({});
+    EXPECT_EQ(savedTaps(), 3u) << "Done saved the third fill";
+}
+
 TEST_F(ColoringStory, StartsInTheRequestedPictureAndDrawsNothingWhileItIsStill) {
     player.options.settings.MergeText(R"({"open": "10/fox_color"})");
     player.StartGame();

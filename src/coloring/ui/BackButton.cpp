@@ -11,9 +11,24 @@ namespace Tessarune::Coloring {
 void BackButton::OnBackButtonClick() {
     if (coloringManager) {
         coloringManager->StopReproduceColoring();
-        coloringManager->SaveCurrentData();
+        if (!coloringManager->SaveCurrentData() && notSavedDialog) {
+            PlayClickSound();
+            GameManager::Instance->uiManager->HideDialogs();
+            notSavedDialog->ShowDialog();
+            return;
+        }
         onBackButtonClickOnColoring();
     }
+    Leave();
+}
+
+void BackButton::LeaveWithoutSaving() {
+    if (notSavedDialog) notSavedDialog->CloseDialogInstantly();
+    onBackButtonClickOnColoring();
+    Leave();
+}
+
+void BackButton::Leave() {
     PlayClickSound();
 
     GameManager& game = *GameManager::Instance;

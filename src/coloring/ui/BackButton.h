@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dialogs/DialogManager.h"
 #include "core/ui/SceneExit.h"
 #include "engine/scene/Component.h"
 
@@ -12,9 +13,16 @@ class BackButton : public Component, public SceneExit {
 public:
     /// Without it nothing is saved.
     Handle<GeneralColoringManager> coloringManager;
+    /// Shown in place of leaving when the work could not be saved. Without it the scene is left all the same.
+    Handle<Dialogs::DialogManager> notSavedDialog;
     Event<> onBackButtonClickOnColoring;
 
     void OnBackButtonClick() override;
+    /// Leaves, with whatever the last save that worked has kept.
+    void LeaveWithoutSaving();
+
+private:
+    void Leave();
 };
 
 }  // namespace Tessarune::Coloring

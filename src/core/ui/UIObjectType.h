@@ -21,6 +21,7 @@ enum class UIObjectType {
     Dialog_Exit = 20,
     Profile = 21,
     AvatarChooser = 22,
+    Dialog_NotSaved = 23,
 };
 
 }  // namespace Tessarune::Core

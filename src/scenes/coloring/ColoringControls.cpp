@@ -105,6 +105,22 @@ Button& AddZoomOutButton(SceneObject& panel) {
 
 }  // namespace
 
+void BuildNotSavedDialog(SceneObject& root) {
+    std::vector<BackButton*> exits;
+    for (Component* component : root.ComponentsInTree()) {
+        if (auto* exit = dynamic_cast<BackButton*>(component)) exits.push_back(exit);
+    }
+    if (exits.empty()) return;
+
+    const auto [dialog, card] = AddDialog<Dialogs::SimpleDialog>(*root.Find("ColoringDialogs"), "NotSavedDialog",
+                                                                 Core::UIObjectType::Dialog_NotSaved);
+    AddNotice(card, "Notice", "save", Translate("Dialogs/NotSaved/Title"), Translate("Dialogs/NotSaved/Text"));
+    // Either exit leaves the same way.
+    AddDialogButtons(card, dialog, {"Stay", "Dialogs/Exit/No"}, {"Leave", "Dialogs/Exit/Yes"})
+        .onClick.Add(*exits.front(), &BackButton::LeaveWithoutSaving);
+    for (BackButton* exit : exits) exit->notSavedDialog = dialog;
+}
+
 void BuildColoringControls(SceneObject& root, GeneralColoringManager& manager) {
     Canvas& canvas = AddCanvas(root, "Coloring", Order::kScene);
     auto& ui = canvas.object().Add<GeneralUiManager>();

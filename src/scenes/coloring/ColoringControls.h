@@ -14,4 +14,8 @@ namespace Tessarune::Scenes {
 /// "ColoringDialogs". The manager must have its free mode; it gets its UI manager here.
 void BuildColoringControls(SceneObject& root, Coloring::GeneralColoringManager& manager);
 
+/// Adds "NotSavedDialog" to "ColoringDialogs", with "Stay" and "Leave", and gives it to every BackButton under the
+/// root. Call it once all of them are there.
+void BuildNotSavedDialog(SceneObject& root);
+
 }  // namespace Tessarune::Scenes

@@ -102,6 +102,7 @@ void BuildColoringScene(SceneObject& root) {
 
     BuildColoringControls(root, manager);
     BuildFinishScreen(root, manager);
+    BuildNotSavedDialog(root);
 
     CustomTouchCamera& camera = AddTouchCamera(root);
     camera.uiManager = manager.uiManager;
