@@ -334,6 +334,13 @@ TEST_F(ColoringStory, BackAsksBeforeLeavingWorkThatCouldNotBeSaved) {
     player.Tap("NotSavedDialog/Stay");
     player.RunSeconds(1);
     EXPECT_FALSE(player.Sees("NotSavedDialog"));
+    // The back key asks the same, and then closes the question.
+    player.PressBack();
+    player.Tap("ExitDialog/Yes");
+    player.WaitFor("NotSavedDialog/Stay");
+    player.PressBack();
+    player.RunSeconds(1);
+    EXPECT_FALSE(player.Sees("NotSavedDialog"));
     player.TapRegion(regions[1]);
     EXPECT_EQ(player.ColorOfRegion(regions[1]), CurrentColor());
 
