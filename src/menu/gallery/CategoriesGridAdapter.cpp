@@ -111,7 +111,7 @@ void CategoriesGridAdapter::OnBeforeRecycleOrDisableViewsHolder(CategoryVH& view
     CategoryModel& page = *Data[views.itemIndex];
     page.normalizedScrollPos = views.CategoryGridAdapter->GetNormalizedPosition();
     views.CategoryGridAdapter->onScrollPositionChanged.Remove(*this);
-    if (page.categoryData->isCommunity) _needRefreshCommunity = false;
+    if (page.categoryData->isCommunity) needRefreshCommunity = false;
 }
 
 void CategoriesGridAdapter::SetMaxCellPerGroupParameters(CategoryVH& views) {
@@ -205,12 +205,12 @@ void CategoriesGridAdapter::OnCommunityScrollPositionChanged(double value) {
     if (value < 1) return views->ShowRefreshCommunityIcon(0);
 
     const auto pull = static_cast<float>(std::trunc((value - 1) * views->CategoryGridAdapter->GetContentSize()));
-    if (pull < valueNeededToRefreshCommunityCategory && !_needRefreshCommunity) {
+    if (pull < valueNeededToRefreshCommunityCategory && !needRefreshCommunity) {
         views->ShowRefreshCommunityIcon(pull / valueNeededToRefreshCommunityCategory);
     } else if (pull > valueNeededToRefreshCommunityCategory) {
-        _needRefreshCommunity = true;
+        needRefreshCommunity = true;
     } else if (pull == 0) {
-        _needRefreshCommunity = false;
+        needRefreshCommunity = false;
         OnRefreshCommunityButtonClick();
     }
 }

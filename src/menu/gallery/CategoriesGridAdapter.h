@@ -65,7 +65,7 @@ private:
     CategoryVH* FindCommunityViews() const;
 
     std::vector<Page> _listOfCategories;
-    bool _needRefreshCommunity = false;
+    bool needRefreshCommunity = false;
 };
 
 }  // namespace Tessarune::Menu

@@ -32,15 +32,15 @@ void PromoPanel::LoadOnlinePages(const PromoStruct& list) {
 }
 
 void PromoPanel::OnUpdate() {
-    if (!_isAutoScrollEnable || _pages.size() < 2) return;
-    _timeToScroll -= DeltaTime();
-    if (_timeToScroll > 0) return;
-    _timeToScroll = timeToAutoScrollPages;
+    if (!isAutoScrollEnable || _pages.size() < 2) return;
+    timeToScroll -= DeltaTime();
+    if (timeToScroll > 0) return;
+    timeToScroll = timeToAutoScrollPages;
     scroll->NextScreen();
 }
 
 void PromoPanel::StartAutoScroll() {
-    if (!std::exchange(_isAutoScrollEnable, true)) _timeToScroll = timeToAutoScrollPages;
+    if (!std::exchange(isAutoScrollEnable, true)) timeToScroll = timeToAutoScrollPages;
 }
 
 void PromoPanel::AddPage(const ObjectTemplate<PromoPageBase>& prefab) {

@@ -19,7 +19,7 @@ public:
     std::vector<ObjectTemplate<PromoPageBase>> pagesPrefabs;
 
     void StartAutoScroll();
-    void StopAutoScroll() { _isAutoScrollEnable = false; }
+    void StopAutoScroll() { isAutoScrollEnable = false; }
 
     void AddPage(const ObjectTemplate<PromoPageBase>& prefab);
     void AddOnlinePromoPage(PromoItem item);
@@ -39,8 +39,8 @@ private:
     void Append(PromoPageBase& page);
 
     std::vector<Handle<PromoPageBase>> _pages;
-    bool _isAutoScrollEnable = false;
-    float _timeToScroll = 0;
+    bool isAutoScrollEnable = false;
+    float timeToScroll = 0;
 };
 
 }  // namespace Tessarune::PromoNew

@@ -49,21 +49,21 @@ Routine TabsManager::FinishLayout() {
 }
 
 void TabsManager::CalculateTabColorValues() {
-    _scrollValues = {0};
-    while (_scrollValues.size() < _categoryTabs.size()) {
-        _scrollValues.push_back(_scrollValues.back() + 1 / static_cast<float>(_categoryTabs.size() - 1));
+    scrollValues = {0};
+    while (scrollValues.size() < _categoryTabs.size()) {
+        scrollValues.push_back(scrollValues.back() + 1 / static_cast<float>(_categoryTabs.size() - 1));
     }
-    _tabsInstantiated = true;
+    tabsInstantiated = true;
 }
 
 int TabsManager::GetNearestTabIndexByScrollbarValue(float value) const {
     const auto isNearer = [value](float one, float other) { return std::abs(one - value) < std::abs(other - value); };
-    return static_cast<int>(std::min_element(_scrollValues.begin(), _scrollValues.end(), isNearer) -
-                            _scrollValues.begin());
+    return static_cast<int>(std::min_element(scrollValues.begin(), scrollValues.end(), isNearer) -
+                            scrollValues.begin());
 }
 
 void TabsManager::OnFixedStep() {
-    if (!_tabsInstantiated) return;
+    if (!tabsInstantiated) return;
     const int nearest = GetNearestTabIndexByScrollbarValue(tabsScrollbar->value());
     for (const Handle<CategoryTab>& tab : _categoryTabs) tab->SetTabActiveState(tab->index == nearest);
 }

@@ -36,8 +36,8 @@ private:
     Routine FinishLayout();
 
     std::vector<Handle<CategoryTab>> _categoryTabs;
-    std::vector<float> _scrollValues;
-    bool _tabsInstantiated = false;
+    std::vector<float> scrollValues;
+    bool tabsInstantiated = false;
 };
 
 }  // namespace Tessarune::Menu
