@@ -142,6 +142,12 @@ TEST_F(MenuStory, SwipesPageAndScrollAndTheTabsFollow) {
     GoToTabs({"all"});
     EXPECT_NEAR(Grid().GetNormalizedPosition(), atRest, 1e-4);
     EXPECT_THAT(player.log.Matching("OnPreviewClick"), IsEmpty());
+
+    // Halfway between two tabs the earlier one is lit.
+    const Menu::TabsManager& tabs = *GetStage().FindActive<Menu::TabsManager>();
+    const float halfway = 1 / static_cast<float>(tabs.categoryTabs().size() - 1) / 2;
+    EXPECT_EQ(tabs.GetNearestTabIndexByScrollbarValue(halfway), 0);
+    EXPECT_EQ(tabs.GetNearestTabIndexByScrollbarValue(std::nextafter(halfway, 1.0f)), 1);
 }
 
 TEST_F(MenuStory, TextureMemoryDoesNotGrowWithTheDistanceScrolled) {
