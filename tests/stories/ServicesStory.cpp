@@ -61,6 +61,7 @@ TEST_F(ServicesStory, AgreeingAllowsAdsAndAnalyticsAndIsRemembered) {
     EXPECT_THAT(FakeDevice::opener().opened, ElementsAre(HasSubstr("privacy")));
     player.RunSeconds(10);
     ASSERT_TRUE(player.Sees("Splash")) << "the splash waits for an answer";
+    EXPECT_FALSE(player.Sees("Splash/Loading")) << "and does not claim to be loading meanwhile";
 
     player.PressKey(Key::Enter);
     WaitForSplashToGo();
