@@ -91,6 +91,10 @@ FinishButtons BuildFinishPanel(SceneObject& parent, FinishScreenManager& finish,
         drop += kSpaceS + kTouchTarget + kSpaceL;
     } else {
         LayoutOf(community.object()).SetPreferredSize({kCommunityWidth, kTouchTarget});
+        // A disc stands in the middle of its share of the row. Keeping the button as far from the right edge as the
+        // first disc is from the left balances the row: with p that far, each share is 2p + disc wide.
+        constexpr int kTools = 4;
+        layout.padding.right = (rowWidth - kCommunityWidth - kTools * kDiscSize) / (2 * kTools + 1);
     }
 
     AddNothingLeftNote(panel, drop);
