@@ -183,6 +183,12 @@ TEST_P(ServicesLook, FormBannerAndCardsFitAndWork) {
     Platform::DesktopShareSheet(FakeDevice::opener()).Share({.url = "https://example.org/"}, game(), {});
     player.WaitFor("LinkCopied");
     Screenshot("ad-banner-menu");
+    // This story has no host, so the locked picture's thumbnail fails, and its caption must stay clear of the badge.
+    // On the short phone the cell is below the fold; the tablets' smaller cells are the ones that matter.
+    if (SceneObject* caption = player.FindVisible("lotus_color/ErrorCaption")) {
+        EXPECT_FALSE(
+            caption->rect().ScreenBounds().Overlaps(player.WaitFor("lotus_color/AdIcon").rect().ScreenBounds()));
+    }
     player.Tap("AdBanner");
     EXPECT_THAT(FakeDevice::opener().opened, ElementsAre(HasSubstr(game().config.appData.MarketScheme())));
 

@@ -47,7 +47,8 @@ void AddPreview(SceneObject& cell) {
     auto& preview = image.object().Add<Menu::RemoteImageBehaviour>();
     preview.rawImage = image;
     Label& caption = AddLabel(mask, "ErrorCaption", Translate("Menu/Cell/NotLoaded"), kCaption);
-    caption.rect().SetAnchors({0.05f, 0.17f}, {0.95f, 0.29f});
+    // Under the warning picture, and clear of the ad badge even in the three-column gallery of a slim tablet.
+    caption.rect().SetAnchors({0.05f, 0.24f}, {0.95f, 0.36f});
     preview.errorCaption = caption.object();
     preview.overlayImage = AddImage(mask, "OverlayImage");
     preview.errorTexture = Texture::FromAsset("preview_error.png");
