@@ -38,7 +38,8 @@ TEST_P(MenuLookStory, NothingIsClippedOrCovered) {
     EXPECT_NEAR(BoundsOf("Gallery").max().y, BoundsOf("Header").min().y, kRounding);
     EXPECT_GE(BoundsOf("Gallery").min().y + kRounding, look.screen.bottomInset + look.banner);
 
-    EXPECT_GT(player.CenterOf("Tabs/my").x, 0);
+    // The menu opens on the third page, and the player's own works are still in view there, clear of the fading edge.
+    EXPECT_GE(BoundsOf("Tabs/my/Title").min().x, BoundsOf("LeftFade").max().x);
     player.Tap("Tabs/community");
     Photograph("community");
     player.Tap("Tabs/my");

@@ -14,8 +14,9 @@ constexpr float kTabPadding = kSpaceM;
 constexpr float kTabIconSize = 64;
 constexpr float kMarkHeight = 12;
 /// The strip scrolls along with the pager, and the menu opens on the third page. This keeps the first tab, the player's
-/// own works, in view there.
-constexpr float kLeadIn = 420;
+/// own works, in view there and clear of the fading edge, even with the longer Spanish names; on the first page it
+/// stands near the middle of a phone.
+constexpr float kLeadIn = 530;
 
 Menu::CategoryTab& BuildTab(SceneObject& object) {
     object.Add<LinearLayout>(Axis::Horizontal, kSpaceXs).padding = {kTabPadding, kTabPadding, kSpaceXs, 0};
