@@ -233,6 +233,25 @@ TEST_F(FinishStory, ALockedSuggestionOpensAfterItsVideo) {
     EXPECT_FALSE(PictureOpener::NeedsRewardedVideo(GameSessionData::CollectionId, *GameSessionData::Item));
 }
 
+TEST_F(FinishStory, ASuggestionWhosePreviewFailedSaysSoClearOfItsAdBadge) {
+    // With no host every preview fails; the tablet's three columns make the smallest tiles.
+    player.options.screen = kSlimTablet;
+    player.options.language = "ru";
+    FinishFox();
+    player.Tap("NextPictures/Header");
+    player.RunSeconds(0.8);
+    player.Screenshot("finish-next-not-loaded");
+    int checked = 0;
+    for (SceneObject* tile : player.WaitFor("NextPictures").Find("Tiles")->Children()) {
+        SceneObject* caption = tile->Find("Mask/NotLoaded/Caption");
+        SceneObject* badge = tile->Find("AdIcon");
+        if (!caption || !caption->IsActiveInScene() || !badge || !badge->IsActiveInScene()) continue;
+        EXPECT_FALSE(caption->rect().ScreenBounds().Overlaps(badge->rect().ScreenBounds())) << tile->name();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(FinishStory, DoneWorksOnAnUntouchedPictureWithNothingLeftToSuggest) {
     player.OpenPicture("fox_color");
     for (const auto& item : GameManager::Instance->itemsData->allItems) {

@@ -44,10 +44,11 @@ FinishScreenItemManager& BuildTile(SceneObject& object) {
     tile.loadingCircle = spinner.object();
 
     tile.notLoadedIcon = AddGroup(mask, "NotLoaded").object();
-    AddIcon(*tile.notLoadedIcon, "Icon", "cloud_off", kLavender, 180).rect().SetAnchoredY(kSpaceM);
+    // Both stand high enough for the caption to clear the ad badge in a tablet's three columns.
+    AddIcon(*tile.notLoadedIcon, "Icon", "cloud_off", kLavender, 180).rect().SetAnchoredY(kSpaceL);
     AddLabel(*tile.notLoadedIcon, "Caption", Translate("Menu/Cell/NotLoaded"), kCaption)
         .rect()
-        .SetAnchors({0.05f, 0.17f}, {0.95f, 0.32f});
+        .SetAnchors({0.05f, 0.24f}, {0.95f, 0.36f});
     tile.adIcon = AddAdBadge(object);
     return tile;
 }
