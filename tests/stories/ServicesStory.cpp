@@ -61,7 +61,6 @@ TEST_F(ServicesStory, AgreeingAllowsAdsAndAnalyticsAndIsRemembered) {
     EXPECT_THAT(FakeDevice::opener().opened, ElementsAre(HasSubstr("privacy")));
     player.RunSeconds(10);
     ASSERT_TRUE(player.Sees("Splash")) << "the splash waits for an answer";
-    EXPECT_FALSE(player.Sees("Splash/Loading")) << "and does not claim to be loading meanwhile";
 
     player.PressKey(Key::Enter);
     WaitForSplashToGo();
@@ -70,6 +69,22 @@ TEST_F(ServicesStory, AgreeingAllowsAdsAndAnalyticsAndIsRemembered) {
     player.RestartGame();
     EXPECT_THAT(AnalyticsAfterAPicture(), HasSubstr(R"("event":"pic_open","parameters":{"pic_name":"12_cat"})"));
 }
+
+class ConsentFormStory : public ServicesStory, public testing::WithParamInterface<Screen> {};
+
+TEST_P(ConsentFormStory, TheLoadingLabelStaysClearOfTheForm) {
+    player.options.screen = GetParam();
+    LaunchToForm();
+    player.RunSeconds(10);
+    const Rect label = player.WaitFor("Splash/Loading").rect().ScreenBounds();
+    EXPECT_FALSE(label.Overlaps(player.WaitFor("ConsentForm/Card").rect().ScreenBounds()));
+    EXPECT_GE(label.min().y, 0);
+    player.Screenshot(fmt::format("consent-{}x{}", GetParam().width, GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ConsentFormStory,
+                         testing::Values(Screen{540, 1170}, Screen{600, 1000}, Screen{768, 1024},
+                                         Screen{720, 1280, 80, 40}));
 
 TEST_F(ServicesStory, RefusingAllowsAdsButWritesNothing) {
     LaunchToForm();

@@ -15,10 +15,6 @@ bool IsStartUpDone() {
            GameSessionData::wasDataDeserialised;
 }
 
-bool WasConsentAnswered() {
-    return GameSessionData::wasConsentCompleted;
-}
-
 }  // namespace
 
 void SplashScreenManager::OnStart() {
@@ -44,9 +40,6 @@ Routine SplashScreenManager::HideWhenReady() {
 
 Routine SplashScreenManager::ShowLoadingTextLater() {
     co_await Seconds(delaySec + kLoadingTextDelay);
-    // While the consent form is up, the game waits for the player and not for its data; the label would only peek out
-    // from under the form.
-    co_await Until(WasConsentAnswered);
     loadingText->SetActive(true);
 }
 

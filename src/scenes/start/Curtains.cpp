@@ -127,7 +127,9 @@ SceneObject& AddLoadingLabel(SceneObject& splash) {
     LinearLayout& row = AddRow(splash, "Loading", 0);
     // Balances the room kept for the dots, so that the word stands in the middle and never moves.
     row.padding.left = kDotsWidth / 2;
-    row.rect().Place(Anchor::kCenter, {0, -900}, kSize);
+    // Near the bottom, so that it stays clear of the consent form, which the splash waits for on a first start.
+    constexpr float kAboveBottom = 240;
+    row.rect().Place(Anchor::kBottom, {0, kAboveBottom}, kSize);
     SceneObject& object = row.object();
     object.SetActive(false);
     object.Add<Entrance>();
