@@ -44,11 +44,9 @@ FinishScreenItemManager& BuildTile(SceneObject& object) {
     tile.loadingCircle = spinner.object();
 
     tile.notLoadedIcon = AddGroup(mask, "NotLoaded").object();
-    // Both stand high enough for the caption to clear the ad badge in a tablet's three columns.
+    // High enough for the caption under it to clear the ad badge.
     AddIcon(*tile.notLoadedIcon, "Icon", "cloud_off", kLavender, 180).rect().SetAnchoredY(kSpaceL);
-    AddLabel(*tile.notLoadedIcon, "Caption", Translate("Menu/Cell/NotLoaded"), kCaption)
-        .rect()
-        .SetAnchors({0.05f, 0.24f}, {0.95f, 0.36f});
+    AddNotLoadedCaption(*tile.notLoadedIcon, "Caption");
     tile.adIcon = AddAdBadge(object);
     return tile;
 }

@@ -46,10 +46,7 @@ void AddPreview(SceneObject& cell) {
 
     auto& preview = image.object().Add<Menu::RemoteImageBehaviour>();
     preview.rawImage = image;
-    Label& caption = AddLabel(mask, "ErrorCaption", Translate("Menu/Cell/NotLoaded"), kCaption);
-    // Under the warning picture, and clear of the ad badge even in the three-column gallery of a slim tablet.
-    caption.rect().SetAnchors({0.05f, 0.24f}, {0.95f, 0.36f});
-    preview.errorCaption = caption.object();
+    preview.errorCaption = AddNotLoadedCaption(mask, "ErrorCaption").object();
     preview.overlayImage = AddImage(mask, "OverlayImage");
     preview.errorTexture = Texture::FromAsset("preview_error.png");
     Spinner& spinner = AddSpinner(mask, "LoadingCircle");
@@ -78,6 +75,12 @@ SceneObject& AddAdBadge(SceneObject& cell) {
     UiImage& badge = AddBadge(cell, "AdIcon", kVioletDeep, kWhite, "play_arrow", Translate("Menu/Cell/Ad"));
     PlaceInCorner(badge, Anchor::kBottomRight);
     return badge.object();
+}
+
+Label& AddNotLoadedCaption(SceneObject& parent, std::string name) {
+    Label& caption = AddLabel(parent, std::move(name), Translate("Menu/Cell/NotLoaded"), kCaption);
+    caption.rect().SetAnchors({0.05f, 0.24f}, {0.95f, 0.36f});
+    return caption;
 }
 
 UiRect& BuildPictureCell(SceneObject& cell) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 
 namespace Tessarune::Scenes {
 
@@ -12,5 +13,9 @@ UiRect& BuildPictureCell(SceneObject& cell);
 
 /// "AdIcon", in the corner of a picture that a rewarded video unlocks.
 SceneObject& AddAdBadge(SceneObject& cell);
+
+/// Says that a picture's thumbnail did not load. It stands under the warning picture, clear of the ad
+/// badge even in a tablet's three columns.
+Label& AddNotLoadedCaption(SceneObject& parent, std::string name);
 
 }  // namespace Tessarune::Scenes
