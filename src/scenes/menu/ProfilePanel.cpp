@@ -1,9 +1,8 @@
 #include "scenes/menu/ProfilePanel.h"
 
-#include "core/GameManager.h"
 #include "core/ui/NativeBackObjectUI.h"
-#include "engine/base/Screen.h"
 #include "menu/profile/ProfileAvatarSelector.h"
+#include "scenes/Clearance.h"
 #include "scenes/Widgets.h"
 #include "scenes/menu/ProfileCells.h"
 
@@ -80,11 +79,13 @@ void AddPages(SceneObject& body, ProfileManager& profile) {
 }
 
 /// White, with a wash of colour that reaches up behind any notch.
-void AddHeadSheet(SceneObject& head, float topInset) {
+void AddHeadSheet(SceneObject& head) {
     constexpr float kShadeHeight = 36;
     AddImage(head, "Sheet");
     UiImage& wash = AddImage(head, "Wash").SetGradient(kLavender, kPinkPale, UiImage::Direction::DownRight);
-    wash.rect().AlongTop(topInset + kAvatarTop + kAvatarSize * 0.6f, {.top = -topInset});
+    wash.rect().AlongTop(kAvatarTop + kAvatarSize * 0.6f);
+    // The body steps down from under the notch; a negative share of the inset takes the wash's top edge back up.
+    KeepClear(wash.rect(), Utils::OffsetType::Compress, {.notch = true}).androidCoefficient = -1;
     UiImage& shade = AddImage(head, "Shade", kCardShadow.color.WithAlpha(0.08f)).SetGradient(kWhite, kClear);
     shade.rect().AlongBottom(kShadeHeight, {.bottom = -kShadeHeight});
 }
@@ -208,17 +209,6 @@ ProfileAvatarSelector& AddAvatarChooser(SceneObject& panel, ProfileManager& prof
     return chooser;
 }
 
-/// Fits the body between the notch and the system bar, and above the banner whenever there is one.
-void KeepClear(UiRect& body, const Canvas& canvas) {
-    const auto fit = [&body, &canvas](float banner) {
-        const float scale = canvas.scaleFactor();
-        body.Fill({.top = GetScreen().topInset / scale, .bottom = (GetScreen().bottomInset + banner) / scale});
-    };
-    GameConfig& config = GameManager::Instance->config;
-    fit(config.CurrentOffset());
-    config.onOffsetChange.Add(body, fit);
-}
-
 }  // namespace
 
 ProfileManager& BuildProfilePanel(Canvas& canvas) {
@@ -229,11 +219,12 @@ ProfileManager& BuildProfilePanel(Canvas& canvas) {
     AddPanel(panel, "Backdrop", kBackdrop);
 
     SceneObject& body = AddGroup(panel, "Body").object();
-    KeepClear(body.rect(), canvas);
+    // Between the notch and the system bar, and above the banner whenever there is one.
+    KeepClear(body.rect(), Utils::OffsetType::Compress, {.notch = true, .systemBar = true, .banner = true});
     AddPages(body, profile);
 
     SceneObject& head = AddGroup(body, "Head").AlongTop(kHeadHeight).object();
-    AddHeadSheet(head, GetScreen().topInset / canvas.scaleFactor());
+    AddHeadSheet(head);
     AddBar(head, profile);
     Button& avatar = AddAvatar(head, profile);
     AddName(head, profile);
