@@ -1,7 +1,6 @@
 #include "scenes/VersionsCard.h"
 
-#include "core/GameManager.h"
-#include "engine/base/Screen.h"
+#include "scenes/Clearance.h"
 #include "scenes/VersionsTray.h"
 
 namespace Tessarune::Scenes {
@@ -20,25 +19,22 @@ constexpr float kChipRim = 5;
 /// Cuts off the hairline along a picture's own edge.
 constexpr float kTrim = 8;
 
-/// Centres its object between the notch and the banner, which can come and go, and shrinks it if the card is too tall.
-class ClearOfBanner : public Component {
+/// Shrinks its object when the card in it is taller than its room. The card's content can change at any time.
+class ShrinkToFit : public Component {
 public:
     Handle<UiRect> card;
 
     void OnLateUpdate() override {
-        const float scale = object().GetInParents<Canvas>()->scaleFactor();
-        const Rect safe = GetScreen().safeArea();
-        const float bottom = (safe.min().y + GameManager::Instance->config.CurrentOffset()) / scale;
-        const float top = safe.max().y / scale;
-        rect().SetAnchoredY((top + bottom - rect().height()) / 2);
-        object().SetLocalScale(std::min((top - bottom - 2 * kSpaceM) / PreferredSize(*card, 1), 1.0f));
+        object().SetLocalScale(std::min((rect().height() - 2 * kSpaceM) / PreferredSize(*card, 1), 1.0f));
     }
 };
 
+/// Centres the card between the notch and the banner, which can come and go.
 void KeepClearOfBanner(SceneObject& card) {
     SceneObject& room = AddGroup(*card.parent(), "Room").object();
     card.SetParent(room);
-    room.Add<ClearOfBanner>().card = card.rect();
+    KeepClear(room.rect(), Utils::OffsetType::Compress, {.notch = true, .systemBar = true, .banner = true});
+    room.Add<ShrinkToFit>().card = card.rect();
 }
 
 Remote::LargePicture& AddLargePicture(SceneObject& card) {
