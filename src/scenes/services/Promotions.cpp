@@ -1,8 +1,8 @@
 #include "scenes/services/Promotions.h"
 
-#include "engine/base/Screen.h"
 #include "engine/tween/Motion.h"
 #include "platform/Device.h"
+#include "scenes/Clearance.h"
 #include "scenes/Widgets.h"
 #include "services/screens/PromotionPresenter.h"
 
@@ -32,10 +32,6 @@ struct App {
     }
 };
 
-float ToUnits(float pixels, const SceneObject& object) {
-    return pixels / object.GetInParents<Canvas>()->scaleFactor();
-}
-
 void OpenStoreOnClick(Button& button, const App& app) {
     button.onClick.Add(button, [page = app.storePage] { Platform::GetDevice().opener->Open(page); });
 }
@@ -60,11 +56,12 @@ UiRect& BuildBanner(SceneObject& banner, const App& app) {
     constexpr float kAppIconSize = 122;
     constexpr float kRuleHeight = 4;
     constexpr float kTint = 0.1f;
-    // Pale, so as not to outshine the picture above it. It reaches down under the system bar.
+    // Pale, so as not to outshine the picture above it. It reaches a screen's height down, under any system bar; the
+    // gradient runs across, so the length does not show.
     UiImage& back = AddImage(banner, "Back");
     back.SetGradient(Lerp(kWhite, app.from, kTint), Lerp(kWhite, app.to, kTint), UiImage::Direction::Right);
     AddImage(back.object(), "Rule", kLavender).rect().AlongTop(kRuleHeight);
-    back.rect().Fill({.bottom = -ToUnits(GetScreen().bottomInset, banner)});
+    back.rect().Fill({.bottom = -banner.GetInParents<Canvas>()->rect().height()});
 
     auto& row = banner.Add<LinearLayout>(Axis::Horizontal, kSpaceS + kSpaceXs);
     row.padding = Insets::Sides(kSpaceM);
@@ -181,8 +178,9 @@ AdCard& BuildCard(SceneObject& root, const App& app) {
     AddPanel(root, "Back").SetGradient(app.from, app.to);
     AddBubbles(root);
 
-    const Insets bars{.top = ToUnits(GetScreen().topInset, root), .bottom = ToUnits(GetScreen().bottomInset, root)};
-    SceneObject& safe = AddGroup(root, "SafeArea").Fill(bars).object();
+    UiRect& safeArea = AddGroup(root, "SafeArea");
+    KeepClear(safeArea, Utils::OffsetType::Compress, {.notch = true, .systemBar = true});
+    SceneObject& safe = safeArea.object();
     SceneObject& content = AddColumn(safe, "Content", kSpaceL).object();
     content.rect().Place(Anchor::kCenter, {0, -kSpaceL}, {kCardWidth, 0});
     content.Add<SizeFitter>(false, true);
@@ -203,8 +201,8 @@ AdCard& BuildCard(SceneObject& root, const App& app) {
 void BuildPromotions(SceneObject& parent, const AppDataConfig& appData) {
     auto& presenter = parent.Add<PromotionPresenter>();
     SceneObject& bannerCanvas = AddCanvas(parent, "BannerCanvas", Order::kBanner).object();
-    presenter.bannerSlot = AddGroup(bannerCanvas, "Slot")
-                               .AlongBottom(kBannerHeight, {.bottom = ToUnits(GetScreen().bottomInset, bannerCanvas)});
+    presenter.bannerSlot = AddGroup(bannerCanvas, "Slot").AlongBottom(kBannerHeight);
+    KeepClear(*presenter.bannerSlot, Utils::OffsetType::Move, {.systemBar = true});
     presenter.cardCanvas = AddCanvas(parent, "CardCanvas", Order::kSystem).object();
 
     const App apps[] = {{"Orsolin", "orsolin", appData.OrsolinMarketUrl(), {206, 44, 112}, {208, 72, 48}},
