@@ -3,7 +3,7 @@
 #include "coloring/finish/FinishImageNotification.h"
 #include "coloring/finish/FinishScreenBottomPanel.h"
 #include "coloring/finish/ShareBubble.h"
-#include "engine/base/Screen.h"
+#include "scenes/Clearance.h"
 #include "scenes/Widgets.h"
 #include "scenes/coloring/NextPicturesSheet.h"
 
@@ -139,8 +139,8 @@ void BuildFinishToast(SceneObject& parent, FinishScreenManager& finish) {
     LinearLayout& row = AddRow(parent, "Toast");
     row.padding = Insets::Sides(kSpaceL);
     SceneObject& object = row.object();
-    object.rect().Place(Anchor::kTop, {0, -kDrop - GetScreen().topInset / parent.GetInParents<Canvas>()->scaleFactor()},
-                        {0, kHeight});
+    object.rect().Place(Anchor::kTop, {0, -kDrop}, {0, kHeight});
+    KeepClear(object.rect(), Utils::OffsetType::Move, {.notch = true});
     object.Add<SizeFitter>(true, false);
     object.Add<UiImage>().SetCornerRadius(kFullyRound).SetShadow(kRaisedShadow).SetOutline(kLavender, 3);
 

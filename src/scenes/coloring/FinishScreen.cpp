@@ -10,6 +10,7 @@
 #include "core/layout/DeviceCanvasScaler.h"
 #include "core/layout/SafeAreaOffsets.h"
 #include "engine/ui/UiParticles.h"
+#include "scenes/Clearance.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/coloring/FinishPanel.h"
 #include "scenes/coloring/PublicationDialog.h"
@@ -56,8 +57,8 @@ void AddBack(SceneObject& screen, FinishScreenManager& finish) {
         tile.rect().Place(sparkle.anchor, {0, 0}, Vec2(sparkle.size));
         tile.object().SetRotation(45);
     }
-    const float inset = GetScreen().bottomInset / screen.GetInParents<Canvas>()->scaleFactor();
-    AddWordmark(back.object()).SetAnchoredY(inset + kBannerRoom + kSpaceM);
+    UiRect& wordmark = AddWordmark(back.object()).SetAnchoredY(kBannerRoom + kSpaceM);
+    KeepClear(wordmark, Utils::OffsetType::Move, {.systemBar = true});
 }
 
 void AddShine(SceneObject& picture, FinishScreenManager& finish) {

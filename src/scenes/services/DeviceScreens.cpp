@@ -1,6 +1,6 @@
 #include "scenes/services/DeviceScreens.h"
 
-#include "engine/base/Screen.h"
+#include "scenes/Clearance.h"
 #include "scenes/Widgets.h"
 #include "services/screens/ConsentForm.h"
 #include "services/screens/LinkCopiedToast.h"
@@ -57,7 +57,8 @@ void BuildLinkCopiedToast(SceneObject& parent) {
     Canvas& canvas = AddCanvas(parent, "ShareCanvas", Order::kSystem);
     LinearLayout& row = AddRow(canvas.object(), "LinkCopied");
     row.padding = Insets::Sides(kSpaceL);
-    row.rect().Place(Anchor::kTop, {0, -kBelowTopBar - GetScreen().topInset / canvas.scaleFactor()}, {0, kHeight});
+    row.rect().Place(Anchor::kTop, {0, -kBelowTopBar}, {0, kHeight});
+    KeepClear(row.rect(), Utils::OffsetType::Move, {.notch = true});
 
     SceneObject& pill = row.object();
     pill.SetActive(false);
