@@ -1,6 +1,7 @@
 #include "coloring/palettes/FreeModePalette.h"
 #include "coloring/palettes/SubtypePaletteCell.h"
 #include "coloring/palettes/SwitchSubtypePaletteManager.h"
+#include "core/layout/TabletLayout.h"
 #include "core/utils/DeviceUtils.h"
 #include "scenes/Widgets.h"
 #include "scenes/coloring/PaletteGraphics.h"
@@ -52,7 +53,9 @@ float AddRibbon(SceneObject& content, const GradientPalette& page, const Preview
 
     // The cell's own narrowing on a tablet leaves an eighth of the stretch, which this takes out.
     SceneObject& nameHolder = AddGroup(ribbon, "NameHolder").object();
-    if (DeviceUtils::IsTablet()) nameHolder.SetLocalScale({8.0f / 9, 1});
+    auto& onTablets = nameHolder.Add<Utils::TabletUtils>();
+    onTablets.isChangeScale = true;
+    onTablets.newScaleX = 8.0f / 9;
     auto& name = AddGroup(nameHolder, "Name").object().Add<PlateLabel>();
     name.SetFont(FontFace::Bold, kNameSize).SetText(Translate(page.name)).SetColor(Color(kInk).WithAlpha(0));
     name.rect().Place(Anchor::kCenter, {0, 0}, {kPhoneSelectedWidth - 2 * kNameMargin, kNameHeight});
