@@ -1,6 +1,7 @@
 #include "scenes/menu/Highlights.h"
 
 #include "core/config/AppDataConfig.h"
+#include "core/layout/TabletLayout.h"
 #include "core/utils/DeviceUtils.h"
 #include "engine/base/Strings.h"
 #include "menu/TimerManager.h"
@@ -41,6 +42,13 @@ bool IsWide() {
     return DeviceUtils::GetPhoneType() == PhoneType::TabletWide;
 }
 
+/// Wide tablets give the art more room.
+Utils::TabletRectOffset& OnWideTablets(UiRect& rect) {
+    auto& offset = rect.object().Add<Utils::TabletRectOffset>();
+    offset.useIn = Utils::TabletRectOffset::UseType::OnlyWideTablet;
+    return offset;
+}
+
 struct PageFace {
     Label& text;
     /// Empty room on the right.
@@ -49,18 +57,25 @@ struct PageFace {
 
 PageFace AddFace(SceneObject& page, Wash wash, std::string title, std::string text) {
     constexpr float kArtHeight = 440;
-    const float artWidth = IsWide() ? 600 : 380;
+    constexpr float kArtWidth = 380;
+    constexpr float kWideArtWidth = 600;
     const TextStyle heading = kTitle.Sized(IsWide() ? 66 : 58);
 
     page.Add<UiImage>().SetCornerRadius(kRadiusCard).SetGradient(wash.from, wash.to, UiImage::Direction::Right);
-    SceneObject& art = AddGroup(page, "Art").Place(Anchor::kRight, {-kSpaceS, 0}, {artWidth, kArtHeight}).object();
+    SceneObject& art = AddGroup(page, "Art").Place(Anchor::kRight, {-kSpaceS, 0}, {kArtWidth, kArtHeight}).object();
+    auto& wideArt = OnWideTablets(art.rect());
+    wideArt.isChangeWidthHeight = true;
+    wideArt.newWidth = kWideArtWidth;
     AddImage(art, "Glow", Color(kWhite).WithAlpha(0.6f), kFullyRound)
         .SetSoftness(kSpaceXl)
         .rect()
         .Fill(Insets::All(kSpaceM));
 
     LinearLayout& words = AddColumn(page, "Words", kSpaceXs);
-    words.rect().Fill({.left = kSpaceL, .right = artWidth + kSpaceM, .top = kSpaceS, .bottom = kFootHeight});
+    words.rect().Fill({.left = kSpaceL, .right = kArtWidth + kSpaceM, .top = kSpaceS, .bottom = kFootHeight});
+    auto& wideWords = OnWideTablets(words.rect());
+    wideWords.isCompressStretch = true;
+    wideWords.newOffsetRight = kWideArtWidth + kSpaceM;
     AddLabel(words.object(), "Title", std::move(title), heading).SetAlignment(Anchor::kLeft);
     Label& line = AddParagraph(words.object(), "Text", std::move(text), kBody.Sized(42));
     return {line.SetAlignment(Anchor::kLeft), art};
@@ -76,13 +91,20 @@ void AddPrints(SceneObject& art, const Prints& textures) {
     constexpr Place kPlaces[] = {{1, -1, 190}, {2, 1, 190}, {0, 0, 236}};
     constexpr float kTilt = 10;
     constexpr float kRim = 10;
-    const float spread = IsWide() ? 175 : 84;
-    const float scale = IsWide() ? 1.14f : 0.96f;
+    constexpr float kSpread = 84;
+    constexpr float kScale = 0.96f;
+    constexpr float kWideSpread = 175;
+    constexpr float kWideScale = 1.14f;
 
     for (const Place& place : kPlaces) {
         UiImage& frame = AddImage(art, "Print", kWhite, kRadiusSmall).SetShadow(kArtShadow);
-        frame.rect().Place(Anchor::kCenter, {place.side * spread, -std::abs(place.side) * kSpaceXs},
-                           Vec2(place.size * scale));
+        frame.rect().Place(Anchor::kCenter, {place.side * kSpread, -std::abs(place.side) * kSpaceXs},
+                           Vec2(place.size * kScale));
+        auto& wide = OnWideTablets(frame.rect());
+        wide.isMove = true;
+        wide.newPosition.x = place.side * kWideSpread;
+        wide.isChangeWidthHeight = true;
+        wide.newWidth = wide.newHeight = place.size * kWideScale;
         frame.object().SetRotation(-place.side * kTilt);
         AddImage(frame.object(), "Picture", kWhite, kRadiusSmall - kRim)
             .SetTexture(Texture::FromAsset(fmt::format("promotions/{}.png", textures[place.texture])))
