@@ -58,6 +58,16 @@ TEST_F(Layout, RectanglesMakeRoomForTheInsetsAndFollowTheBanner) {
     EXPECT_EQ(game().config.CurrentOffset(), 120);
 }
 
+TEST_F(Layout, ANegativeShareOfTheTopInsetReachesUpIntoTheNotch) {
+    StartOn(kNotchedPhone);
+    auto& helper = AddHelper<RectOffsetUtility>();
+    helper.type = OffsetType::Compress;
+    helper.canvas = canvas;
+    helper.topSafeArea = true;
+    helper.androidCoefficient = -1;
+    EXPECT_EQ(EdgesOf(helper), Vec2(0, 80));
+}
+
 TEST_F(Layout, TheSimpleNotchOffsetDependsOnThePivot) {
     const std::pair<float, Vec2> cases[] = {{0.5f, {0, -50}}, {1, {-50, -50}}, {0, {0, 0}}};
     StartOn(kNotchedPhone);
