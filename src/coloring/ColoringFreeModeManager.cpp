@@ -57,7 +57,16 @@ void ColoringFreeModeManager::InitMeshes() {
 std::optional<FreeModePreservationData> ColoringFreeModeManager::LoadPrevData() {
     const Path path = Pathes::GetPathToDataFreeMode();
     if (!Files::Exists(path)) return std::nullopt;
-    return ProgressFile::Read(Files::Read(path));
+    const std::string text = Files::Read(path);
+    try {
+        return ProgressFile::Read(text);
+    } catch (const std::exception& error) {
+        // Cut short, or written by something else. The picture opens blank so that the player can colour it again,
+        // and the file waits beside it, as one that does not fit the picture does.
+        Log::Warning("The picture's progress cannot be read: {}", error.what());
+        Files::KeepDamagedCopy(path);
+        return std::nullopt;
+    }
 }
 
 void ColoringFreeModeManager::OnTap(Vec2 point, float tolerance) {

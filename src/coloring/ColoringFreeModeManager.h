@@ -32,7 +32,8 @@ public:
     Event<> onUndoClick;
     Event<> onRefreshClick;
 
-    /// Once the picture is on the renderer. Throws when its progress file cannot be read.
+    /// Once the picture is on the renderer. Throws FileError when its progress file is there but cannot be read from
+    /// the disk.
     void Init();
 
     void OnTap(Vec2 point, float tolerance) override;
@@ -46,7 +47,7 @@ public:
     void SetModeState(bool state) override;
     void FinishLevel() override;
 
-    /// Nothing when the picture has no progress file.
+    /// Nothing when the picture has no progress file, or one whose text is no record; a copy of that one is kept.
     virtual std::optional<FreeModePreservationData> LoadPrevData();
     virtual void DoFloodFill(Vec2 point, float tolerance);
 

@@ -84,5 +84,17 @@ TEST_F(SaveToastTest, ASaveResultIsAlwaysToldAndTheOthersWaitTheirTurn) {
     EXPECT_FALSE(toast.iconPublishSuccess->IsActive());
 }
 
+TEST_F(SaveToastTest, ASecondSaveResultStaysForItsWholeTime) {
+    toast.ShowSaveNotif(true);
+    RunSeconds(1.5);
+    toast.ShowSaveNotif(false);
+    // By now the first one would have faded out.
+    RunSeconds(1.6);
+    EXPECT_EQ(toast.canvasGroup->alpha(), 1);
+    EXPECT_EQ(toast.text->text(), Translate("Coloring/Notif/SaveFailed"));
+    RunSeconds(1.5);
+    EXPECT_EQ(toast.canvasGroup->alpha(), 0);
+}
+
 }  // namespace
 }  // namespace Tessarune::Coloring

@@ -44,7 +44,6 @@ TEST(Record, OneThatDoesNotFitKeepsOnlyItsColours) {
     const std::pair<const char*, std::function<void(Data&)>> faults[] = {
         {"fewer layers", [](Data& record) { record.colors.pop_back(); }},
         {"more layers", [](Data& record) { record.colors.emplace_back(); }},
-        {"too few textures", [](Data& record) { record.textures.pop_back(); }},
         {"a tap beyond the layers", [](Data& record) { record.taps[0].layerId = 3; }},
         {"an action before the layers", [](Data& record) { record.userActions[0].tap.layerId = -1; }},
         {"a newest tap beyond the taps", [](Data& record) { record.currentTapId = 1; }},
@@ -66,9 +65,12 @@ TEST(Record, OneThatDoesNotFitKeepsOnlyItsColours) {
         EXPECT_EQ(data.PreservationData.colors[0], kRed);
     }
 
-    Data withoutTextures = sound;
-    withoutTextures.textures.clear();
-    EXPECT_EQ(FreeModeData(picture.layers, withoutTextures).PreservationData, sound);
+    // The textures are read back and never used: a list that is missing or short is padded, and the history stays.
+    for (const std::size_t textures : {0, 2}) {
+        Data shortTextures = sound;
+        shortTextures.textures.resize(textures);
+        EXPECT_EQ(FreeModeData(picture.layers, shortTextures).PreservationData, sound) << textures << " textures";
+    }
 }
 
 TEST(ProgressFile, HasItsMembersInOrder) {

@@ -256,33 +256,43 @@ TEST_F(ColoringStory, NothingIsSavedBeforeThePictureHasLoaded) {
     EXPECT_FALSE(progress().IsFreeModeItemWasStarted(kAnimals, "owl_color"));
 }
 
-TEST_F(ColoringStory, APictureThatCannotBeOpenedLeadsBackToTheMenu) {
+TEST_F(ColoringStory, APictureThatCannotBeLoadedLeadsBackToTheMenu) {
     player.StartGame();
-    Files::Write(ProgressPath(), R"({"currentTapId":3,"ta)");
-    for (const auto& [name, complaint] :
-         {std::pair(kFox, "Eror Init start coloring"), {"lost_color", "SVG picture load error."}}) {
-        CommonUtils::LoadColoringScene(kAnimals, name);
-        player.WaitUntil(complaint, [&, text = complaint] { return player.log.Contains(text); });
-        PauseAndResume();
-        player.WaitForScene("MenuScene");
-    }
-    EXPECT_EQ(Files::Read(ProgressPath()), R"({"currentTapId":3,"ta)");
+    CommonUtils::LoadColoringScene(kAnimals, "lost_color");
+    player.WaitUntil("the complaint", [&] { return player.log.Contains("SVG picture load error."); });
+    PauseAndResume();
+    player.WaitForScene("MenuScene");
+    EXPECT_FALSE(std::filesystem::exists(player.dataFolder / "10/lost_color_free.txt"));
 }
 
-TEST_F(ColoringStory, AFileThatDoesNotFitIsKeptAside) {
+TEST_F(ColoringStory, AProgressFileThatCannotBeUsedIsKeptAsideAndThePictureOpensBlank) {
     OpenFox();
     player.TapRegion(regions[0]);
     FreeModePreservationData misfit = record();
     misfit.taps[0].layerId = 100'000;
     player.QuitGame();
-    Files::Write(ProgressPath(), ProgressFile::Write(misfit));
+    const std::string whole = Files::Read(ProgressPath());
+    const Path aside = ProgressPath().string() + ".damaged";
 
-    OpenFox();
-    EXPECT_EQ(player.ColorOfRegion(regions[0]), kWhite);
-    player.TapRegion(regions[1]);
-    player.QuitGame();
-    EXPECT_EQ(ProgressFile::Read(Files::Read(ProgressPath().string() + ".damaged")), misfit);
-    EXPECT_EQ(ProgressFile::Read(Files::Read(ProgressPath())).taps.at(0).layerId, regions[1]);
+    const std::pair<const char*, std::string> cases[] = {{"misfit", ProgressFile::Write(misfit)},
+                                                         {"cut", whole.substr(0, whole.size() / 2)}};
+    for (const auto& [name, spoilt] : cases) {
+        SCOPED_TRACE(name);
+        Files::Write(ProgressPath(), spoilt);
+        OpenFox();
+        EXPECT_EQ(player.ColorOfRegion(regions[0]), kWhite);
+        player.TapRegion(regions[1]);
+        EXPECT_EQ(player.ColorOfRegion(regions[1]), CurrentColor());
+        player.Screenshot(fmt::format("coloring-after-a-{}-file", name));
+
+        player.Tap("TopBar/Back");
+        player.WaitForScene("MenuScene");
+        EXPECT_EQ(Files::Read(aside), spoilt);
+        EXPECT_EQ(ProgressFile::Read(Files::Read(ProgressPath())).taps.at(0).layerId, regions[1]);
+        EXPECT_EQ(progress().GetFreeModeItemProgress(kAnimals, kFox), 1);
+        player.QuitGame();
+        std::filesystem::remove(aside);
+    }
 }
 
 TEST_F(ColoringStory, AFillWhoseTextureIsGoneIsPlainAndStaysInTheRecord) {

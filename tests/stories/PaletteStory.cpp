@@ -274,14 +274,40 @@ TEST_F(PaletteStory, TheWheelMixesAColorForMyColors) {
     EXPECT_FALSE(player.Sees("ColorWheel"));
 }
 
-TEST_F(PaletteStory, TheWheelFirstOpensOnAColorPickedBefore) {
+TEST_F(PaletteStory, TheWheelTakesAPickedColorAsItIs) {
     StartColoring();
+    const auto result = [&] { return player.ColorAt(player.CenterOf("ColorWheel/Result")); };
+    const auto sliderValue = [&](std::string_view name) {
+        return player.WaitFor(fmt::format("{}/Slider", name)).Get<Slider>()->value();
+    };
     const Color32 petal = Fill(kPetal);
     player.Tap("Palette/Pipette");
     Fill(kPetal);
     TapAndRest("WheelButton");
-    EXPECT_EQ(player.ColorAt(player.CenterOf("ColorWheel/Result")), petal);
-    EXPECT_EQ(player.WaitFor("Saturation/Slider").Get<Slider>()->value(), 1);
+    EXPECT_EQ(result(), petal);
+
+    // Sliders moved away from the full end must not turn the picked colour into another.
+    for (const Color32 picked : {Color32{255, 111, 60}, Color32{40, 90, 70}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", picked.r, picked.g, picked.b));
+        player.Tap("Saturation/Slider");
+        player.Tap("Brightness/Slider");
+        player.PressBack();
+        Rest();
+        GeneralColoringManager::Instance->coloringFreeMode->Data->CurrentGradient = GradientColor(picked);
+        ASSERT_EQ(Fill(kPetal), picked);
+        player.Tap("Palette/Pipette");
+        Fill(kPetal);
+
+        TapAndRest("WheelButton");
+        player.Screenshot(fmt::format("wheel-picked-{}-{}-{}", picked.r, picked.g, picked.b));
+        EXPECT_EQ(result(), picked);
+        const Vec3 hsv = Color(picked).ToHsv();
+        EXPECT_FLOAT_EQ(sliderValue("Saturation"), hsv.y);
+        EXPECT_FLOAT_EQ(sliderValue("Brightness"), hsv.z);
+        TapAndRest("ColorWheel/Add");
+        EXPECT_EQ(Fill(kSky), picked);
+        TapAndRest("WheelButton");
+    }
 }
 
 struct Look {

@@ -15,7 +15,8 @@ void FinishImageNotification::ShowSaveNotif(bool isSuccess) {
     iconFailed->SetActive(!isSuccess);
     iconSuccess->SetActive(isSuccess);
     SetText(isSuccess ? "Coloring/Notif/SaveSuccess" : "Coloring/Notif/SaveFailed", isSuccess);
-    ToastFade::Play(*canvasGroup, kShortHold);
+    // When it cuts a publication's toast short, the others wait for this one's end in its stead.
+    ToastFade::Play(*canvasGroup, kShortHold, Bind([this] { _isShowing = false; }));
 }
 
 void FinishImageNotification::ShowPublishNotif(bool isSuccess) {

@@ -29,7 +29,9 @@ FreeModePreservationData ColorsOnly(FreeModePreservationData loaded, int layersC
 FreeModeData::FreeModeData(std::span<const PictureLayer> layers, std::optional<FreeModePreservationData> loaded)
     : _activeLayersCount(SvgUtils::GetActiveLayersCount(layers)) {
     PreservationData = loaded ? std::move(*loaded) : FreeModePreservationData(_activeLayersCount);
-    if (PreservationData.textures.empty()) PreservationData.textures.resize(_activeLayersCount);
+    // The list is read back and never used, so one that is short costs nothing but its padding.
+    if (std::ssize(PreservationData.textures) < _activeLayersCount)
+        PreservationData.textures.resize(_activeLayersCount);
 
     if (!PreservationData.Fits(_activeLayersCount)) {
         Log::Warning("Loaded data has incorrect layers count");

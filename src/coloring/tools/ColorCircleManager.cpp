@@ -24,8 +24,9 @@ void ColorCircleManager::SetColor(Color color) {
     _value = hsv.z;
     UpdateColor();
     UpdateCirclePos();
-    saturationSlider->slider->SetValue(1);
-    valueSlider->slider->SetValue(1);
+    // Their handlers would set the wheel's saturation and value again, and turn the colour just set into another.
+    saturationSlider->slider->SetValueWithoutNotify(_saturation);
+    valueSlider->slider->SetValueWithoutNotify(_value);
 }
 
 void ColorCircleManager::OnSaturationChange(float saturation) {

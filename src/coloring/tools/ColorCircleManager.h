@@ -24,7 +24,7 @@ public:
     Handle<ColorSlider> valueSlider;
 
     Color32 FinalColor() const { return _finalColor; }
-    /// Moves the wheel to the colour, then puts both sliders at their full end.
+    /// Moves the wheel and both sliders to the colour.
     void SetColor(Color color);
 
     void OnSaturationChange(float saturation);

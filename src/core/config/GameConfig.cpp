@@ -31,6 +31,7 @@ GameConfig GameConfig::FromSettings() {
     config.isTestingConsent = game.at("isTestingConsent");
     config.resetConsentOnLaunchApp = game.at("resetConsentOnLaunchApp");
     config.useTestStruct = game.at("useTestStruct");
+    config.showDebugPanel = game.at("showDebugPanel");
     config.scenesConfig = ScenesConfig::FromSettings();
     config.appData = AppDataConfig::FromSettings();
     config.buildMarket = ConfiguredBuildMarket();

@@ -23,6 +23,8 @@ public:
     bool isTestingConsent = false;
     bool resetConsentOnLaunchApp = false;
     bool useTestStruct = false;
+    /// A tab on the colouring screen that slides out frame times, draw calls and the picture's progress.
+    bool showDebugPanel = false;
     ScenesConfig scenesConfig;
     AppDataConfig appData;
     BuildMarket buildMarket = BuildMarket::GooglePlay;

@@ -3,6 +3,7 @@
 namespace Tessarune::ToastFade {
 
 void Play(CanvasGroup& group, float holdSeconds, Action onHidden) {
+    KillTweens(group);
     TweenAlpha(group, 1, kFadeSeconds).OnComplete([&group, holdSeconds, onHidden = std::move(onHidden)] {
         TweenAlpha(group, 0, kFadeSeconds).SetDelay(holdSeconds).OnComplete(onHidden);
     });

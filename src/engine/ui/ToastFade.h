@@ -7,7 +7,8 @@ namespace Tessarune::ToastFade {
 
 inline constexpr float kFadeSeconds = 1;
 
-/// Leaves fades that are already running on the group alone. `onHidden` runs when the fade-out ends.
+/// Ends the fades of an earlier message first, without their `onHidden`: left running, its fade-out would take this
+/// one away early. This `onHidden` runs when the fade-out ends.
 void Play(CanvasGroup& group, float holdSeconds, Action onHidden = {});
 
 /// Hides the group at once; no `onHidden` runs.

@@ -12,6 +12,7 @@
 #include "core/layout/DeviceCanvasScaler.h"
 #include "core/layout/SafeAreaOffsets.h"
 #include "scenes/CommonDialogs.h"
+#include "scenes/coloring/DebugPanel.h"
 #include "scenes/coloring/PalettePanel.h"
 
 namespace Tessarune::Scenes {
@@ -93,6 +94,7 @@ UiRect& AddTopBar(SceneObject& group, GeneralColoringManager& manager, Dialogs::
 
     AddUndoButton(bar, freeMode);
     AddDoneButton(bar, freeMode);
+    if (GameManager::Instance->config.showDebugPanel) AddDebugPanel(bar, kSpaceM, freeMode);
     return rect;
 }
 
