@@ -15,6 +15,7 @@
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
+#include "engine/base/Screen.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Motion.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -192,8 +193,9 @@ void GeneralColoringManager::GlideIntoFrame() {
         finishScreenManager->imageTransform->sizeDelta().x / uiManager->finishCanvasScaler->GetCanvasWidth();
     const float size = std::max(side, side / camera.aspect()) / 2 / frameShare;
 
-    const float frameY = finishScreenManager->GetMiddlePanelLocalPosY() -
-                         uiManager->GetTopBoundaryPx() / 2 / uiManager->canvas->scaleFactor();
+    // The finish screen has no top bar; its frame keeps clear of the notch alone.
+    const float frameY =
+        finishScreenManager->GetMiddlePanelLocalPosY() - GetScreen().topInset / 2 / uiManager->canvas->scaleFactor();
     const float offset = imageSize.x < imageSize.y ? GameSessionData::Item->offset : 0;
     const Vec3 position(0, size * uiManager->GetImageOffset(frameY) + offset, kFinishCameraZ);
 
