@@ -85,10 +85,8 @@ void GeneralColoringManager::SubscribeControls() {
     if (!uiManager) return;
     GameManager::Instance->config.onOffsetChange.Add(*touchCamera, [this](float) { touchCamera->Reframe(); });
     touchCamera->SubscribeZoomButton(*uiManager, [this](bool isActive) { uiManager->SetZoomButtonActive(isActive); });
-    uiManager->SubscribeZoomOutButton(*this, [this] {
-        PlayClick();
-        touchCamera->DoZoomOut();
-    });
+    // The zoom-out plays the click itself.
+    uiManager->SubscribeZoomOutButton(*this, [this] { touchCamera->DoZoomOut(); });
 }
 
 Routine GeneralColoringManager::StartColoring_Co() {

@@ -375,9 +375,15 @@ TEST_F(ColoringStory, StartsInTheRequestedPictureAndDrawsNothingWhileItIsStill) 
     EXPECT_EQ(player.ColorOfRegion(region), CurrentColor());
     player.Screenshot("coloring-full-zoom");
 
-    player.Tap("ZoomOut");
+    // With the music on, the colouring scene plays no sounds.
     player.Tap("TopBar/Music");
     EXPECT_FALSE(GameManager::Instance->audioConfig.musicOn);
+    const Owner listener;
+    int clicks = 0;
+    GetAudio().onEffectPlayed.Add(
+        listener, [&](const AudioClip& clip, float) { clicks += clip == GameManager::Instance->audioConfig.click; });
+    player.Tap("ZoomOut");
+    EXPECT_EQ(clicks, 1);
     player.RunSeconds(3);
     EXPECT_EQ(scene().touchCamera->GetScaleFactor(), 1);
     const auto version = GetRenderer().ScreenVersion();
