@@ -143,10 +143,13 @@ void GeneralColoringManager::InitParts() {
         touchCamera->KillCameraTweens();
         touchCamera->Init(imageSize);
     }
-    if (previewManager) previewManager->InitCamera(imageSize.x, imageSize.y, 0);
+    // The progress preview, the share image and the finish screen's frame show the square that the catalogue's
+    // thumbnail shows.
+    const float offset = GameSessionData::Item->offset;
+    if (previewManager) previewManager->InitCamera(imageSize.x, imageSize.y, offset);
     if (finishScreenManager) {
         finishScreenManager->Init(*this);
-        finishScreenManager->InitCamera(imageSize.x, imageSize.y, 0);
+        finishScreenManager->InitCamera(imageSize.x, imageSize.y, offset);
     }
     if (coloringFreeMode && asset()) coloringFreeMode->Init();
 }
