@@ -15,6 +15,7 @@
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
+#include "engine/base/Screen.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Motion.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -84,10 +85,8 @@ void GeneralColoringManager::SubscribeControls() {
     if (!uiManager) return;
     GameManager::Instance->config.onOffsetChange.Add(*touchCamera, [this](float) { touchCamera->Reframe(); });
     touchCamera->SubscribeZoomButton(*uiManager, [this](bool isActive) { uiManager->SetZoomButtonActive(isActive); });
-    uiManager->SubscribeZoomOutButton(*this, [this] {
-        PlayClick();
-        touchCamera->DoZoomOut();
-    });
+    // The zoom-out plays the click itself.
+    uiManager->SubscribeZoomOutButton(*this, [this] { touchCamera->DoZoomOut(); });
 }
 
 Routine GeneralColoringManager::StartColoring_Co() {
@@ -144,10 +143,13 @@ void GeneralColoringManager::InitParts() {
         touchCamera->KillCameraTweens();
         touchCamera->Init(imageSize);
     }
-    if (previewManager) previewManager->InitCamera(imageSize.x, imageSize.y, 0);
+    // The progress preview, the share image and the finish screen's frame show the square that the catalogue's
+    // thumbnail shows.
+    const float offset = GameSessionData::Item->offset;
+    if (previewManager) previewManager->InitCamera(imageSize.x, imageSize.y, offset);
     if (finishScreenManager) {
         finishScreenManager->Init(*this);
-        finishScreenManager->InitCamera(imageSize.x, imageSize.y, 0);
+        finishScreenManager->InitCamera(imageSize.x, imageSize.y, offset);
     }
     if (coloringFreeMode && asset()) coloringFreeMode->Init();
 }
@@ -192,8 +194,9 @@ void GeneralColoringManager::GlideIntoFrame() {
         finishScreenManager->imageTransform->sizeDelta().x / uiManager->finishCanvasScaler->GetCanvasWidth();
     const float size = std::max(side, side / camera.aspect()) / 2 / frameShare;
 
-    const float frameY = finishScreenManager->GetMiddlePanelLocalPosY() -
-                         uiManager->GetTopBoundaryPx() / 2 / uiManager->canvas->scaleFactor();
+    // The finish screen has no top bar; its frame keeps clear of the notch alone.
+    const float frameY =
+        finishScreenManager->GetMiddlePanelLocalPosY() - GetScreen().topInset / 2 / uiManager->canvas->scaleFactor();
     const float offset = imageSize.x < imageSize.y ? GameSessionData::Item->offset : 0;
     const Vec3 position(0, size * uiManager->GetImageOffset(frameY) + offset, kFinishCameraZ);
 

@@ -12,6 +12,7 @@
 #include "engine/image/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "support/Player.h"
 #include "support/TestHost.h"
 
@@ -384,9 +385,15 @@ TEST_F(ColoringStory, StartsInTheRequestedPictureAndDrawsNothingWhileItIsStill) 
     EXPECT_EQ(player.ColorOfRegion(region), CurrentColor());
     player.Screenshot("coloring-full-zoom");
 
-    player.Tap("ZoomOut");
+    // With the music on, the colouring scene plays no sounds.
     player.Tap("TopBar/Music");
     EXPECT_FALSE(GameManager::Instance->audioConfig.musicOn);
+    const Owner listener;
+    int clicks = 0;
+    GetAudio().onEffectPlayed.Add(
+        listener, [&](const AudioClip& clip, float) { clicks += clip == GameManager::Instance->audioConfig.click; });
+    player.Tap("ZoomOut");
+    EXPECT_EQ(clicks, 1);
     player.RunSeconds(3);
     EXPECT_EQ(scene().touchCamera->GetScaleFactor(), 1);
     const auto version = GetRenderer().ScreenVersion();
@@ -394,18 +401,39 @@ TEST_F(ColoringStory, StartsInTheRequestedPictureAndDrawsNothingWhileItIsStill) 
     EXPECT_EQ(GetRenderer().ScreenVersion(), version);
 }
 
-TEST_F(ColoringStory, ThePictureStaysClearOfTheInsetsThePaletteAndTheBanner) {
+/// How far the controls take a tap beyond one of their edges, anywhere across the screen: from that row, stepping a
+/// pixel at a time up (+1) or down (-1). A button's touch target can reach past its drawn edge.
+float TouchedUpTo(const SceneObject& controls, float edge, float step) {
+    float reach = edge;
+    for (float x = 0.5f; x < GetScreen().width; x += 2) {
+        for (float y = edge; y > 0 && y < GetScreen().height; y += step) {
+            const SceneObject* hit = HitTestUi({x, y + step / 2});
+            if (!hit || !hit->IsWithin(controls)) break;
+            reach = step > 0 ? std::max(reach, y + step) : std::min(reach, y + step);
+        }
+    }
+    return reach;
+}
+
+TEST_F(ColoringStory, ThePictureStaysClearOfTheTopBarThePaletteAndTheBanner) {
     TestHost host;
     player.UseHost(host);
     const struct {
+        const char* shape;
         Screen screen;
         const char* language;
         const char* picture;
-    } cases[] = {{{540, 1170, 44, 24}, "ru", "lighthouse_color"},
-                 {kSlimTablet, "es", "castle_color"},
-                 {kWideTablet, "pt", "sunmoon_color"},
-                 {{540, 960}, "en", "bloom_color"}};
-    for (const auto& [screen, language, picture] : cases) {
+    } cases[] = {{"notch", {540, 1170, 44, 24}, "ru", "lighthouse_color"},
+                 {"phone", kPhone, "en", "fox_color"},
+                 {"short", {540, 960}, "en", "bloom_color"},
+                 {"slim", kSlimTablet, "es", "castle_color"},
+                 {"slim", kSlimTablet, "en", "lighthouse_color"},
+                 {"slim", kSlimTablet, "pt", "fox_color"},
+                 {"wide", kWideTablet, "pt", "sunmoon_color"},
+                 {"wide", kWideTablet, "ru", "lighthouse_color"},
+                 {"wide", kWideTablet, "es", "castle_color"}};
+    for (const auto& [shape, screen, language, picture] : cases) {
+        SCOPED_TRACE(fmt::format("{} on the {} screen", picture, shape));
         player.options.screen = screen;
         player.options.language = language;
         player.StartGame();
@@ -414,16 +442,30 @@ TEST_F(ColoringStory, ThePictureStaysClearOfTheInsetsThePaletteAndTheBanner) {
         constexpr float kBanner = 60;
         GameManager::Instance->config.SetBannerSize(kBanner);
         player.RunFrames();
-        player.Screenshot(fmt::format("coloring-{}", picture));
+        player.Screenshot(fmt::format("coloring-{}-{}", shape, picture));
 
         const Camera& camera = scene().touchCamera->camera();
         const Rect canvas = scene().asset()->canvas;
-        const float panelTop = player.WaitFor("Palette").rect().ScreenBounds().max().y;
-        const float below = camera.WorldToScreen(canvas.min()).y - panelTop;
-        EXPECT_GE(below, 0) << picture;
-        EXPECT_NEAR(screen.safeArea().max().y - camera.WorldToScreen(canvas.max()).y, below, 1) << picture;
-        EXPECT_LE(player.WaitFor("TopBar").rect().ScreenBounds().max().y, screen.safeArea().max().y);
+        const Rect drawn = Rect::FromCorners(camera.WorldToScreen(canvas.min()), camera.WorldToScreen(canvas.max()));
+        const SceneObject& panel = player.WaitFor("Palette");
+        const SceneObject& bar = player.WaitFor("TopBar");
+        const float below = drawn.y - TouchedUpTo(panel, panel.FindRect()->ScreenBounds().max().y, 1);
+        const float above = TouchedUpTo(bar, bar.FindRect()->ScreenBounds().y, -1) - drawn.max().y;
+        EXPECT_GE(below, 0);
+        EXPECT_GE(above, 0);
+        EXPECT_NEAR(above, below, 1) << "the picture stands in the middle of its room";
+        EXPECT_LE(bar.FindRect()->ScreenBounds().max().y, screen.safeArea().max().y);
         EXPECT_GE(player.WaitFor("Palette/Basic/16").rect().ScreenBounds().y, screen.bottomInset + kBanner);
+
+        // A tap anywhere along the picture's edges reaches the picture, not a control.
+        constexpr int kSteps = 20;
+        for (int step = 0; step <= kSteps; ++step) {
+            const Vec2 along = glm::mix(drawn.min() + 1.0f, drawn.max() - 1.0f, static_cast<float>(step) / kSteps);
+            for (const Vec2 point : {Vec2(along.x, drawn.y + 1), Vec2(along.x, drawn.max().y - 1),
+                                     Vec2(drawn.x + 1, along.y), Vec2(drawn.max().x - 1, along.y)}) {
+                EXPECT_FALSE(IsOverUi(point)) << HitTestUi(point)->name() << " at " << point.x << ", " << point.y;
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "coloring/finish/NextPicturesPanel.h"
 #include "coloring/finish/Recorder.h"
 #include "coloring/palettes/FreeModeUiManager.h"
+#include "coloring/picture/PreviewManager.h"
 #include "core/GameManager.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
@@ -165,6 +166,25 @@ TEST_F(FinishStory, OnlyTheShareImageCarriesTheWordmark) {
     };
     EXPECT_GT(violetPixelsIn(Pathes::GetPathToShareImage()), 500);
     EXPECT_EQ(violetPixelsIn(Pathes::GetPathToCurrentPreviewFreeMode()), 0);
+}
+
+TEST_F(FinishStory, ATallPictureKeepsItsTipInItsPreviewAndItsShareImage) {
+    player.OpenPicture("lighthouse_color");
+    // The gold knob on the lantern's roof: the top of the lighthouse.
+    constexpr Vec2 kTip{0, 4.04f};
+    const Vec2 tip = scene().touchCamera->camera().WorldToScreen(kTip);
+    player.TapAt(tip);
+    player.RunSeconds(1.5);
+    const Color32 fill = scene().coloringFreeMode->Data->CurrentGradient.firstColor;
+    ASSERT_EQ(player.ColorAt(tip), fill);
+
+    player.Tap("TopBar/Done");
+    WaitForButtons();
+    player.WaitUntil("the share image", [] { return Files::Exists(Pathes::GetPathToShareImage()); });
+    for (const Path& file : {Pathes::GetPathToCurrentPreviewFreeMode(), Pathes::GetPathToShareImage()}) {
+        const Image image = Png::Decode(Files::Read(file)).value();
+        EXPECT_GT(std::ranges::count(image.pixels, fill), image.width * image.height / 5000) << file.filename();
+    }
 }
 
 TEST_F(FinishStory, BackWaitsForTheReplayAndThenRestoresTheColouringView) {
@@ -397,7 +417,12 @@ TEST_P(FinishLookStory, ThePictureGlidesExactlyIntoItsFrameAndEverythingIsInReac
     EXPECT_LE(camera.PixelRect().y, frame.y);
 
     WaitForButtons();
-    EXPECT_EQ(finish().finishCamera->WorldBounds().center(), Vec2(0, 0)) << "the part that the share image shows";
+    EXPECT_EQ(finish().finishCamera->WorldBounds(), scene().previewManager->previewCamera->WorldBounds())
+        << "the part that the share image shows";
+    const float offset = GameSessionData::Item->offset;
+    const Vec2 thumbnailMiddle = finish().IsVertical() ? Vec2(0, offset) : Vec2(offset, 0);
+    EXPECT_LT(glm::distance(finish().finishCamera->WorldBounds().center(), thumbnailMiddle), 1e-5f)
+        << "the part that the thumbnail shows";
     player.RunSeconds(3);
     player.Screenshot("finish-" + setting.name);
     player.Tap("SaveImage");

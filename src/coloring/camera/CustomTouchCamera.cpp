@@ -42,12 +42,16 @@ void CustomTouchCamera::Init(Vec2 imageSize) {
     if (uiManager) {
         _botBoundaryPx = uiManager->GetBottomBoundaryPx();
         _topBoundaryPx = uiManager->GetTopBoundaryPx();
+        _botClearancePx = uiManager->GetBottomClearancePx();
         camera().SetViewport(uiManager->GetViewportRect());
     }
     _initBoundariesMin = -kBoundaryShare * imageSize;
     _initBoundariesMax = kBoundaryShare * imageSize;
 
-    maxZoom = FramingShare(DeviceUtils::GetPhoneType()) * std::max(imageSize.y, imageSize.x / camera().aspect());
+    // The view reaches under the top bar and the bottom panel's rounded top; the picture's height fits between them.
+    const float clearShare = 1 - (_topBoundaryPx + _botClearancePx) / (GetScreen().size().y - _botBoundaryPx);
+    maxZoom =
+        FramingShare(DeviceUtils::GetPhoneType()) * std::max(imageSize.y / clearShare, imageSize.x / camera().aspect());
     minZoom = maxZoom / kZoomRange;
     camera().SetOrthographicSize(maxZoom);
     ComputeCamBoundaries();
@@ -119,7 +123,7 @@ float CustomTouchCamera::GetScaleFactor() const {
 }
 
 float CustomTouchCamera::GetOffsetByOrthoSize(float orthographicSize) const {
-    return orthographicSize * _topBoundaryPx / (GetScreen().size().y - _botBoundaryPx);
+    return orthographicSize * (_topBoundaryPx - _botClearancePx) / (GetScreen().size().y - _botBoundaryPx);
 }
 
 void CustomTouchCamera::SubscribeZoomButton(const Owner& owner, std::function<void(bool)> callback) {

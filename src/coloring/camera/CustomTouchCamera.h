@@ -8,7 +8,7 @@ namespace Tessarune::Coloring {
 class GeneralUiManager;
 class PipetteManager;
 
-/// The camera over a picture. It frames the picture between the top inset and the bottom panel, zooms in tenfold, and
+/// The camera over a picture. It frames the picture between the top bar and the bottom panel, zooms in tenfold, and
 /// reports taps in world units.
 class CustomTouchCamera : public PanZoomCamera {
 public:
@@ -45,7 +45,7 @@ public:
 
     /// 1 when zoomed out, 0.1 when zoomed in.
     float GetScaleFactor() const;
-    /// How far the camera stands above the picture's middle to make up for the top inset.
+    /// How far the camera stands above the picture's middle to centre it between the top bar and the bottom panel.
     float GetOffsetByOrthoSize(float orthographicSize) const;
 
     void SubscribeZoomButton(const Owner& owner, std::function<void(bool)> callback);
@@ -80,6 +80,8 @@ private:
     Vec2 _initBoundariesMax{0, 0};
     float _botBoundaryPx = 0;
     float _topBoundaryPx = 0;
+    /// How far above the bottom of the view the picture begins, clear of the controls that stand out there.
+    float _botClearancePx = 0;
     bool _isLongTapDrag = false;
 };
 

@@ -197,7 +197,7 @@ void FinishScreenManager::RevealFrame() {
     object().SetActive(true);
     TweenAlpha(*backCanvasGroup, 1, kFrameFadeSeconds).OnComplete(Bind([this] {
         SetColoringCameraDraws(false);
-        // A tall picture glides in at its catalogue offset, but the frame must end on the part that is saved.
+        // A wide picture glides in at its middle, but the frame must end on the part that is saved.
         TweenPosition(finishCamera->object(), CameraPositionFor(_restingOffset), kPanSeconds).SetEase(Ease::InOutSine);
     }));
     TweenAlpha(*middlePanelCanvasGroup, 1, kFrameFadeSeconds);

@@ -1,11 +1,33 @@
 #include "coloring/ui/GeneralUiManager.h"
 
+#include <limits>
+
 #include "coloring/palettes/FreeModeUiManager.h"
 #include "core/layout/DeviceCanvasScaler.h"
 #include "engine/base/Screen.h"
 #include "engine/ui/Button.h"
 
 namespace Tessarune::Coloring {
+namespace {
+
+/// The lowest and the highest screen row at which the object, or anything in it, takes a tap. A touch target can reach
+/// past its button's drawn edge.
+Vec2 TouchedRows(const SceneObject& object, const SceneObject* skipped) {
+    constexpr float kNowhere = std::numeric_limits<float>::infinity();
+    Vec2 rows(kNowhere, -kNowhere);
+    if (&object == skipped || !object.IsActive()) return rows;
+    if (const UiRect* rect = object.FindRect(); rect && rect->catchesInput) {
+        const Rect touched = object.LocalToWorld().Apply(rect->bounds().Grown(rect->hitMargin));
+        rows = {touched.y, touched.max().y};
+    }
+    for (const SceneObject* child : object.Children()) {
+        const Vec2 inner = TouchedRows(*child, skipped);
+        rows = {std::min(rows.x, inner.x), std::max(rows.y, inner.y)};
+    }
+    return rows;
+}
+
+}  // namespace
 
 void GeneralUiManager::OnStart() {
     _canvasSize = canvasScaler->GetCanvasSize();
@@ -39,7 +61,17 @@ float GeneralUiManager::GetBottomBoundaryPx() const {
 }
 
 float GeneralUiManager::GetTopBoundaryPx() const {
-    return GetScreen().topInset;
+    const Screen& screen = GetScreen();
+    if (_isUiHidden || !topPanel) return screen.topInset;
+    return std::max(screen.size().y - TouchedRows(topPanel->object(), nullptr).x, screen.topInset);
+}
+
+float GeneralUiManager::GetBottomClearancePx() const {
+    if (_isUiHidden) return 0;
+    // The zoom-out button floats over the picture on purpose, and only while it is zoomed in.
+    const SceneObject* zoomOut = zoomOutButton ? &zoomOutButton->object() : nullptr;
+    const float top = TouchedRows(bottomPanel->object(), zoomOut).y;
+    return std::max(top - bottomPanel->ScreenBounds().max().y, 0.0f);
 }
 
 void GeneralUiManager::SetZoomButtonActive(bool active) {

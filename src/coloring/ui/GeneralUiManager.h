@@ -21,8 +21,10 @@ public:
     Handle<Canvas> canvas;
     Handle<Core::DeviceCanvasScaler> canvasScaler;
     Handle<Core::DeviceCanvasScaler> finishCanvasScaler;
+    /// The picture keeps clear of its touch targets while the controls show.
     Handle<UiRect> topPanel;
-    /// Its height is the band that the picture's camera leaves free while the controls show.
+    /// Its height is the band that the picture's camera leaves free while the controls show. The picture also keeps
+    /// clear of the touch targets that stand out above it.
     Handle<UiRect> bottomPanel;
     Handle<Button> zoomOutButton;
     Handle<FreeModeUiManager> freeModeUi;
@@ -36,7 +38,11 @@ public:
     /// above the canvas's middle.
     float GetImageOffset(float imageLocalPosY) const;
     float GetBottomBoundaryPx() const;
+    /// In pixels from the screen's top edge: down to the lowest touch target of the top panel, or only the top inset
+    /// while the controls hide.
     float GetTopBoundaryPx() const;
+    /// In pixels from the bottom panel's top edge up to the highest of its touch targets; none while the controls hide.
+    float GetBottomClearancePx() const;
 
     void SetZoomButtonActive(bool active);
     void SubscribeZoomOutButton(const Owner& owner, Action callback);
