@@ -9,6 +9,7 @@
 namespace Tessarune::Dialogs {
 namespace {
 
+/// Canvas units, as the strip's pull is measured, so that a refresh takes the same share of the screen on every screen.
 constexpr float kPullToRefresh = 300;
 
 }  // namespace
@@ -22,7 +23,7 @@ void CommunityDialog::OpenDialog(Menu::ImageCellModelPtr model, Action onColorin
     ShowDialog();
     primaryItemModel = std::move(model);
     _onColoringClick = std::move(onColoringButtonClick);
-    valueToRefreshCommunityItems = ScaleToScreen(kPullToRefresh);
+    valueToRefreshCommunityItems = kPullToRefresh;
     adBadge->SetActive(!primaryItemModel->isUnlocked && primaryItemModel->picType == ItemType::Ads);
     orsolinBadge->SetActive(primaryItemModel->isOrsolinItem);
     kaviroBadge->SetActive(primaryItemModel->isKaviroItem);

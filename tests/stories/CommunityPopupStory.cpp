@@ -37,9 +37,9 @@ protected:
         player.RunSeconds(kSettleSeconds);
     }
 
-    void PullStrip(float pixels) {
+    void PullStrip(float shareOfWidth) {
         const Vec2 start = player.CenterOf("Versions/ann");
-        player.Drag(start, start + Vec2(pixels, 0), 0.3, 0.2);
+        player.Drag(start, start + Vec2(shareOfWidth * GetScreen().size().x, 0), 0.3, 0.2);
         player.RunSeconds(kSettleSeconds);
     }
 
@@ -103,21 +103,27 @@ TEST_F(CommunityPopupStory, AFailedVoteIsNotRecordedAndOneInFlightIsNotRepeated)
     EXPECT_THAT(GameManager::Instance->ratedImagesData.images, ElementsAre(RatedImage{kFox, "ann"}));
 }
 
-TEST_F(CommunityPopupStory, AFailedListIsExplainedAndALongPullAsksAgain) {
+class CommunityPopupPull : public CommunityPopupStory, public testing::WithParamInterface<Screen> {};
+
+// However many pixels the screen has, a pull of the same share of it has the same effect.
+TEST_P(CommunityPopupPull, AFailedListIsExplainedAndALongPullAsksAgain) {
+    player.options.screen = GetParam();
     GoToAnnsFox();
     host.Replace(kVersionsRequest, R"({"files":[{"url":)");
     OpenPopup();
     EXPECT_TRUE(player.Sees("NoVersions/Failed"));
-    player.Screenshot("community-popup-failed");
+    player.Screenshot(fmt::format("community-popup-failed-{}", GetParam().width));
     host.Heal();
 
-    PullStrip(50);
+    PullStrip(0.3f);
     EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(1));
-    PullStrip(200);
+    PullStrip(0.7f);
     EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(2));
     EXPECT_TRUE(player.Sees("NoVersions/Empty"));
     EXPECT_FALSE(player.Sees("Versions/Refresh"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Densities, CommunityPopupPull, testing::Values(kPhone, Screen{1080, 2340}));
 
 TEST_F(CommunityPopupStory, TheListOfAnEarlierShowingIsDropped) {
     GoToAnnsFox();
