@@ -47,6 +47,21 @@ TEST_F(SharedUi, ADialogDimsTheSceneAndIsTheActiveOneUntilItHides) {
     EXPECT_FALSE(GameSessionData::activeDialog);
 }
 
+TEST_F(SharedUi, TheActiveDialogFallsBackToTheNewestOneStillShown) {
+    Dialogs::DialogManager& oldest = *ui().exitDialog;
+    Dialogs::DialogManager& middle = *ui().rewardedClosedDialog;
+    Dialogs::DialogManager& newest = *ui().downloadDialog;
+    for (Dialogs::DialogManager* dialog : {&oldest, &middle, &newest}) dialog->ShowDialog();
+    const auto closeAndLook = [this](Dialogs::DialogManager& dialog) {
+        dialog.CloseDialog();
+        RunSeconds(0.1);
+        return GameSessionData::activeDialog.get();
+    };
+    EXPECT_EQ(closeAndLook(middle), &newest.object());
+    EXPECT_EQ(closeAndLook(newest), &oldest.object());
+    EXPECT_EQ(closeAndLook(oldest), nullptr);
+}
+
 TEST_F(SharedUi, BackClosesTheNewestFirstAndThenAsksToLeave) {
     ui().rewardedClosedDialog->ShowDialog();
     ui().downloadDialog->ShowDialog();
