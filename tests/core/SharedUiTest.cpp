@@ -146,6 +146,22 @@ TEST_F(SharedUi, AnAdvertIsAnnouncedAndStartsInSilence) {
     EXPECT_TRUE(GetAudio().IsPaused());
 }
 
+TEST_F(SharedUi, ACoverWhoseActionFailsGoesAndLetsBackThrough) {
+    for (const bool withAd : {false, true}) {
+        SCOPED_TRACE(withAd);
+        log.Clear();
+        ui().AnimateTransitionAndDoAction(withAd, [] { throw std::runtime_error("no such scene"); });
+        RunSeconds(3.5);
+        EXPECT_TRUE(log.Contains("no such scene"));
+        EXPECT_FALSE(ui().isSceneTransitionActive() || IsInputBlocked());
+        EXPECT_FALSE(GetAudio().IsPaused());
+
+        PressBack();
+        EXPECT_TRUE(IsShown(*ui().exitDialog));
+        ui().exitDialog->CloseDialogInstantly();
+    }
+}
+
 TEST_F(SharedUi, ACoverRemovedWhileFadingInStaysAway) {
     ui().AnimateTransitionAndDoAction(false, [] {});
     RunSeconds(0.2);
