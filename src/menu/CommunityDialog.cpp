@@ -100,8 +100,14 @@ RatedImage CommunityDialog::CurrentPicture() const {
 
 void CommunityDialog::OnVote(Remote::ImageLiker& liker) {
     if (currentItem->isPrimaryItem) {
+        // The menu's cell keeps the count after the dialog has gone, so it must be put back on its own.
+        const Remote::LikeCounts before{primaryItemModel->likes, primaryItemModel->dislikes};
         primaryItemModel->likes = currentItem->likes;
         primaryItemModel->dislikes = currentItem->dislikes;
+        liker.OnError(*this, [model = primaryItemModel, before](const std::string&) {
+            model->likes = before.likes;
+            model->dislikes = before.dislikes;
+        });
     }
     likeButton->SetInteractable(false);
     const auto release = [this](const std::string&) { likeButton->SetInteractable(true); };

@@ -2,6 +2,7 @@
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "engine/image/Png.h"
+#include "menu/CommunityDialog.h"
 #include "remote/CommunityServer.h"
 #include "remote/VersionsStrip.h"
 #include "stories/MenuStory.h"
@@ -84,13 +85,24 @@ TEST_F(CommunityPopupStory, EachVersionShowsLargeAndTakesOneLike) {
     EXPECT_FALSE(player.Sees("CommunityDialog"));
 }
 
-TEST_F(CommunityPopupStory, AFailedVoteIsNotRecordedAndOneInFlightIsNotRepeated) {
+TEST_F(CommunityPopupStory, AFailedVoteIsTakenBackAndOneInFlightIsNotRepeated) {
     GoToAnnsFox();
     OpenPopup();
     host.Fail(kVoteRequest);
-    player.Tap("Actions/Like");
-    player.RunSeconds(0.5);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        player.Tap("Actions/Like");
+        player.RunSeconds(0.5);
+        EXPECT_EQ(Likes(), "0");
+        EXPECT_FALSE(player.Sees("Toast"));
+        EXPECT_EQ(GetStage().FindActive<Dialogs::CommunityDialog>()->likeButtonGroup->alpha(), 1);
+    }
+    EXPECT_THAT(host.Requests(kVoteRequest), SizeIs(2));
     EXPECT_THAT(GameManager::Instance->ratedImagesData.images, IsEmpty());
+    // The menu's cell has not kept the count either.
+    player.PressBack();
+    player.RunSeconds(0.2);
+    OpenPopup();
+    EXPECT_EQ(Likes(), "0");
 
     host.Stall(kVoteRequest);
     player.waitsForWork = false;
@@ -99,7 +111,7 @@ TEST_F(CommunityPopupStory, AFailedVoteIsNotRecordedAndOneInFlightIsNotRepeated)
     host.Heal();
     player.waitsForWork = true;
     player.RunSeconds(0.5);
-    EXPECT_THAT(host.Requests(kVoteRequest), SizeIs(2));
+    EXPECT_THAT(host.Requests(kVoteRequest), SizeIs(3));
     EXPECT_THAT(GameManager::Instance->ratedImagesData.images, ElementsAre(RatedImage{kFox, "ann"}));
 }
 

@@ -211,12 +211,18 @@ TEST_F(PublicationStory, PublishingAgainTakesThePlaceOfTheEarlierVersion) {
     EXPECT_NE(player.ColorAt(player.CenterOf("Versions/" + me)), kTeal);
 }
 
-TEST_F(PublicationStory, AVoteInFlightIsNotRepeated) {
+TEST_F(PublicationStory, AFailedVoteIsTakenBackAndOneInFlightIsNotRepeated) {
     host.Publish(kTulip, "ann", Png::Encode(Image(8, 8, kTeal)));
     FinishTulipAndOpenDialog(kFewRegions);
     player.Tap("Versions/ann");
     player.RunSeconds(1);
     EXPECT_EQ(player.ColorAt(player.CenterOf("MainImage")), kTeal);
+
+    host.Fail("liker.php");
+    player.Tap("Actions/Like");
+    player.RunSeconds(0.5);
+    EXPECT_EQ(player.TextOf("Picture/Likes"), "0");
+    host.Heal();
 
     Hold("liker.php");
     player.Tap("Actions/Like");
@@ -226,7 +232,7 @@ TEST_F(PublicationStory, AVoteInFlightIsNotRepeated) {
     player.Tap("Versions/ann");
     player.Tap("Actions/Like");
     Release();
-    EXPECT_THAT(host.Requests("liker.php"), SizeIs(1));
+    EXPECT_THAT(host.Requests("liker.php"), SizeIs(2));
 
     player.Tap("Actions/BackToArt");
     player.RunSeconds(1);
