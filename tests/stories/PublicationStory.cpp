@@ -163,6 +163,25 @@ TEST_F(PublicationStory, AFailedPublicationCostsNothingAndRecordsNothing) {
     EXPECT_TRUE(player.Sees("Toast/Published"));
 }
 
+TEST_F(PublicationStory, AHostThatFallsSilentFailsTheUploadAndGivesTheButtonBack) {
+    FinishTulipAndOpenDialog();
+    Hold(kUploaderRequest);
+    player.Tap("Actions/Publish");
+    player.RunSeconds(9.5);
+    EXPECT_TRUE(player.Sees("Uploading"));
+    player.RunSeconds(1);
+    EXPECT_FALSE(player.Sees("Uploading"));
+    EXPECT_EQ(player.TextOf("Picture/Toast"), "Couldn’t publish. Try again");
+    EXPECT_EQ(PlayerItems::Posts(), 2);
+
+    Release();
+    player.RunSeconds(4);
+    player.Tap("Actions/Publish");
+    player.RunSeconds(0.5);
+    EXPECT_TRUE(player.Sees("Toast/Published"));
+    EXPECT_EQ(PlayerItems::Posts(), 1);
+}
+
 TEST_F(PublicationStory, AnUploadThatOutlivesItsDialogOrSceneIsRecordedAndCostsOnePost) {
     FinishTulipAndOpenDialog();
     const Vec2 publish = player.CenterOf("Actions/Publish");
