@@ -153,7 +153,7 @@ TEST_F(CommunityPopupStory, TheListOfAnEarlierShowingIsDropped) {
     EXPECT_THAT(Cells(), SizeIs(2));
 }
 
-TEST_F(CommunityPopupStory, BadAddressesAndBadPicturesStayCovered) {
+TEST_F(CommunityPopupStory, BadAddressesAndBadPicturesSaySoAndStillTakeTaps) {
     GoToAnnsFox();
     const std::string noImage = Publish("bob", kOrange);
     host.Replace("bob.png", "not a picture");
@@ -168,9 +168,9 @@ TEST_F(CommunityPopupStory, BadAddressesAndBadPicturesStayCovered) {
     for (const auto& cell : Cells()) {
         EXPECT_TRUE(cell->loadErrorIcon->IsActive()) << cell->url;
         player.TapAt(cell->rect().ScreenBounds().center());
+        EXPECT_TRUE(cell->selectionFrame->IsActive()) << cell->url;
+        EXPECT_TRUE(player.Sees("PictureError"));
     }
-    EXPECT_TRUE(player.Sees("ann/Selected"));
-    EXPECT_TRUE(player.Sees("PictureError"));
     EXPECT_FALSE(Files::Exists(Pathes::GetPathToCachedCommunityImage(kFox, "bob.png")));
     player.Screenshot("community-popup-bad-pictures");
 }

@@ -94,6 +94,11 @@ TEST_F(MenuStory, WithNoHostOfflinePicturesOpenAndTheOthersSaySo) {
     player.RunSeconds(kSettleSeconds);
     player.Screenshot("menu-offline");
     EXPECT_TRUE(player.Sees("balloons_color/ErrorCaption"));
+    player.Tap("balloons_color");
+    player.WaitFor("DownloadDialog/Retry");
+    player.RunSeconds(0.5);
+    player.Screenshot("menu-offline-retry");
+    player.Tap("DownloadDialog/Cancel");
     player.Tap("fox_color");
     player.WaitForScene("ColoringScene");
 }
