@@ -65,6 +65,8 @@ public:
 
     bool IsDone() const;
     std::size_t downloadedBytes() const;
+    /// Of the form, sent so far.
+    std::size_t uploadedBytes() const;
     /// Meaningful once the request is done.
     const WebResponse& response() const;
 
