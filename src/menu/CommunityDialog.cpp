@@ -9,6 +9,7 @@
 namespace Tessarune::Dialogs {
 namespace {
 
+/// Canvas units, as the strip's pull is measured, so that a refresh takes the same share of the screen on every screen.
 constexpr float kPullToRefresh = 300;
 
 }  // namespace
@@ -22,7 +23,7 @@ void CommunityDialog::OpenDialog(Menu::ImageCellModelPtr model, Action onColorin
     ShowDialog();
     primaryItemModel = std::move(model);
     _onColoringClick = std::move(onColoringButtonClick);
-    valueToRefreshCommunityItems = ScaleToScreen(kPullToRefresh);
+    valueToRefreshCommunityItems = kPullToRefresh;
     adBadge->SetActive(!primaryItemModel->isUnlocked && primaryItemModel->picType == ItemType::Ads);
     orsolinBadge->SetActive(primaryItemModel->isOrsolinItem);
     kaviroBadge->SetActive(primaryItemModel->isKaviroItem);
@@ -99,8 +100,14 @@ RatedImage CommunityDialog::CurrentPicture() const {
 
 void CommunityDialog::OnVote(Remote::ImageLiker& liker) {
     if (currentItem->isPrimaryItem) {
+        // The menu's cell keeps the count after the dialog has gone, so it must be put back on its own.
+        const Remote::LikeCounts before{primaryItemModel->likes, primaryItemModel->dislikes};
         primaryItemModel->likes = currentItem->likes;
         primaryItemModel->dislikes = currentItem->dislikes;
+        liker.OnError(*this, [model = primaryItemModel, before](const std::string&) {
+            model->likes = before.likes;
+            model->dislikes = before.dislikes;
+        });
     }
     likeButton->SetInteractable(false);
     const auto release = [this](const std::string&) { likeButton->SetInteractable(true); };

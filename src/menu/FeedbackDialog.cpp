@@ -53,7 +53,7 @@ void FeedbackDialog::ShowDialog() {
     PreparingToShow();
     SetIsActive(true);
     object().SetActive(true);
-    GameSessionData::activeDialog = object();
+    GameSessionData::SetActiveDialog(object());
     GetStore().SetInt(STARTED_ITEMS_ON_FEEDBACK_KEY, StartedPictures());
 
     for (CanvasGroup* group : {back.get(), body.get()}) {

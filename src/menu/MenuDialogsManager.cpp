@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/session/GameSessionData.h"
 #include "core/ui/CommonUiManager.h"
+#include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "menu/CommunityDialog.h"
@@ -46,7 +47,7 @@ void MenuDialogsManager::StartFeedbackTimer() {
 }
 
 void MenuDialogsManager::CheckingFeedbackTimer() {
-    if (!_isFeedbackTimerEnabled) return;
+    if (!_isFeedbackTimerEnabled || GetApplication().isInBackground) return;
     if (GameSessionData::activeDialog || GameManager::Instance->uiManager->isSceneTransitionActive()) {
         _timeToShowFeedback = timeToShowFeedbackDialog;
         return;

@@ -18,7 +18,7 @@ public:
     Handle<Dialogs::CommunityDialog> communityDialog;
     /// May be empty.
     Handle<Dialogs::FeedbackDialog> feedbackDialog;
-    /// Seconds of the bare menu, without a dialog, a panel or the cover.
+    /// Seconds of the bare menu, without a dialog, a panel or the cover, and not in the background.
     float timeToShowFeedbackDialog = 10;
 
     void SetInstance();

@@ -34,6 +34,8 @@ struct Device {
     std::unique_ptr<Consent> consent;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Notifications> notifications;
+    /// The device has a motor that the game could run. A desktop has none.
+    bool canVibrate = false;
 };
 
 /// Throws when there is none.

@@ -22,6 +22,8 @@ void CommunityCell::CachingLoadedImage(std::string png) const {
 void CommunityCell::SetLoadErrorIcon() {
     loadingCircle->SetActive(false);
     loadErrorIcon->SetActive(true);
+    // The cell still does what it is for; the picture is only missing from it.
+    overlayImage->SetCatchesInput(false);
 }
 
 void CommunityCell::LoadFromServer(double timeout, float fadeSeconds) {

@@ -5,8 +5,8 @@
 
 namespace Tessarune::Remote {
 
-/// What the cells that show one published picture share: a cover that keeps taps away until the picture has come, and
-/// the loading itself. A new load, or disabling the cell, ends the one under way.
+/// What the cells that show one published picture share: a cover that keeps taps away until the picture has come or
+/// has failed to, and the loading itself. A new load, or disabling the cell, ends the one under way.
 class CommunityCell : public Component {
 public:
     Handle<UiImage> image;
@@ -21,7 +21,7 @@ public:
     std::string GetFileName(bool removeExtension) const;
     void CachingLoadedImage(std::string png) const;
 
-    /// Hides the loading indicator and shows the error icon.
+    /// Hides the loading indicator, shows the error icon and lets taps through.
     void SetLoadErrorIcon();
 
     void OnCreated() override { button->onClick.Add(*this, &CommunityCell::OnPreviewClick); }

@@ -95,6 +95,8 @@ Routine ImageLiker::SendGetRequest() {
 Routine ImageLiker::SendPostRequest(std::string_view folder, bool isLike) {
     const FormPart vote{isLike ? "likeimage" : "dislikeimage", "", _fileName, "text/txt"};
     const WebResponse reply = co_await WebRequest::Post(LikerAddress(folder), WriteForm(vote, _pictureId), timeout);
+    // Over, either way, before anyone hears of it: a failed vote may be given again at once.
+    _isVoting = false;
     if (reply.IsSuccess()) {
         Log::Info("Received: {}", WithoutSecrets(reply.body));
         GameManager::Instance->AddRatedImageToData(_pictureId, _fileName, _isOrsolin, _isKaviro);

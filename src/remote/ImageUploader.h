@@ -7,8 +7,8 @@
 namespace Tessarune::Remote {
 
 /// Publishes one picture and records its address. Its object outlives dialogs and scenes, and destroys itself when the
-/// request has ended. Each callback is dropped with its owner: what must follow every success, such as spending the
-/// post, belongs to an owner that stays.
+/// request has ended; an exchange that stands still for the engine's stall limit ends as a failure. Each callback is
+/// dropped with its owner: what must follow every success, such as spending the post, belongs to an owner that stays.
 ///
 ///     ImageUploader::Initialize().SetPictureId(id, name).SetBytes(png).SetFieldName("myimage").Upload();
 class ImageUploader : public Component {

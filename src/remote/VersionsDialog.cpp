@@ -41,6 +41,7 @@ void VersionsDialog::RateImage(bool isLike) {
     if (currentItem->isPlayerItem) return communityNotification->ShowCantLikeYourArt();
     if (!CanRate()) return communityNotification->ShowAlreadyRate();
 
+    const LikeCounts before{currentItem->likes, currentItem->dislikes};
     int& count = isLike ? currentItem->likes : currentItem->dislikes;
     if (count < std::numeric_limits<int>::max()) ++count;
 
@@ -51,11 +52,23 @@ void VersionsDialog::RateImage(bool isLike) {
                             .SetIsOrsolinImage(picture.isOrsolinImage)
                             .SetIsKaviroImage(picture.isKaviroImage);
     OnVote(liker);
+    liker.OnError(*this, [this, cell = currentItem, before](const std::string&) { OnVoteFailed(cell, before); });
     liker.Rate(isLike);
 
     SetAlphaRateButtons(false);
     UpdateRating();
     communityNotification->ShowRateNotif(isLike);
+}
+
+void VersionsDialog::OnVoteFailed(const Handle<UploadedItem>& cell, LikeCounts before) {
+    // A cell that has gone with a refresh or a close takes its count with it.
+    if (!cell) return;
+    cell->likes = before.likes;
+    cell->dislikes = before.dislikes;
+    if (currentItem != cell) return;
+    communityNotification->StopShow();
+    UpdateRating();
+    SetAlphaRateButtons(CanRate());
 }
 
 float VersionsDialog::ScaleToScreen(float length) {

@@ -3,13 +3,12 @@
 #include "core/community/CommunityRecords.h"
 #include "core/dialogs/DialogManager.h"
 #include "remote/CommunityImageNotification.h"
+#include "remote/ImageLiker.h"
 #include "remote/LargePicture.h"
 #include "remote/UploadedData.h"
 #include "remote/VersionsStrip.h"
 
 namespace Tessarune::Remote {
-
-class ImageLiker;
 
 /// The base of the two dialogs that show published versions of one picture: one of them large, with its likes, and the
 /// others in a strip. It keeps nothing between showings.
@@ -27,7 +26,8 @@ public:
     void CloseDialog() override;
 
     void OnItemClick(UploadedItem& item);
-    /// Counts the vote at once and sends it, unless the picture is the player's own or has had the player's vote.
+    /// Counts the vote at once and sends it, unless the picture is the player's own or has had the player's vote. A
+    /// vote that fails is taken back, and may be given again.
     void RateImage(bool isLike);
     void LikeImage() { RateImage(true); }
     void DislikeImage() { RateImage(false); }
@@ -69,6 +69,8 @@ protected:
     void SetAlphaRateButtons(bool canRate) { likeButtonGroup->SetAlpha(canRate ? 1 : kDimmedAlpha); }
     /// Just before the vote is sent.
     virtual void OnVote(ImageLiker& /*liker*/) {}
+    /// Puts the cell's counts back as they were before the vote.
+    void OnVoteFailed(const Handle<UploadedItem>& cell, LikeCounts before);
 
     /// Empty while the dialog is closed or closing.
     Handle<UploadedItem> currentItem;

@@ -145,6 +145,20 @@ TEST_F(Suggestions, StartWithTwoFreeAndTwoLockedPicturesAndNeverRepeat) {
     EXPECT_NE(NextPictures::Pick(Pictures(9, 9), true), NextPictures::Pick(Pictures(9, 9), true));
 }
 
+TEST_F(Suggestions, CountATypeThatThisVersionDoesNotKnowAsFree) {
+    XmlItems pictures = Pictures(0, 2);
+    for (const char* name : {"other0", "other1"}) {
+        pictures.push_back(std::make_shared<XmlItem>(name));
+        pictures.back()->type = ItemType::Other;
+    }
+    // A wrong count would leave the first two places to chance, and this many draws would catch it.
+    for (int draw = 0; draw < 20; ++draw) {
+        std::string kinds;
+        for (const ItemToSave& pick : NextPictures::Pick(pictures, false)) kinds += pick.itemName.front();
+        EXPECT_EQ(kinds, "ooaa");
+    }
+}
+
 TEST_F(Suggestions, LeaveOutTheCurrentPictureAndEveryTouchedOne) {
     Categories catalogue({}, {Pictures(4, 0)});
     catalogue.SetItemFreeModeUnlocked(0, "free1");

@@ -47,6 +47,21 @@ TEST_F(SharedUi, ADialogDimsTheSceneAndIsTheActiveOneUntilItHides) {
     EXPECT_FALSE(GameSessionData::activeDialog);
 }
 
+TEST_F(SharedUi, TheActiveDialogFallsBackToTheNewestOneStillShown) {
+    Dialogs::DialogManager& oldest = *ui().exitDialog;
+    Dialogs::DialogManager& middle = *ui().rewardedClosedDialog;
+    Dialogs::DialogManager& newest = *ui().downloadDialog;
+    for (Dialogs::DialogManager* dialog : {&oldest, &middle, &newest}) dialog->ShowDialog();
+    const auto closeAndLook = [this](Dialogs::DialogManager& dialog) {
+        dialog.CloseDialog();
+        RunSeconds(0.1);
+        return GameSessionData::activeDialog.get();
+    };
+    EXPECT_EQ(closeAndLook(middle), &newest.object());
+    EXPECT_EQ(closeAndLook(newest), &oldest.object());
+    EXPECT_EQ(closeAndLook(oldest), nullptr);
+}
+
 TEST_F(SharedUi, BackClosesTheNewestFirstAndThenAsksToLeave) {
     ui().rewardedClosedDialog->ShowDialog();
     ui().downloadDialog->ShowDialog();
@@ -129,6 +144,22 @@ TEST_F(SharedUi, AnAdvertIsAnnouncedAndStartsInSilence) {
     EXPECT_TRUE(hasStarted);
     EXPECT_FALSE(ui().sceneTransition->loadAd->IsActiveInScene());
     EXPECT_TRUE(GetAudio().IsPaused());
+}
+
+TEST_F(SharedUi, ACoverWhoseActionFailsGoesAndLetsBackThrough) {
+    for (const bool withAd : {false, true}) {
+        SCOPED_TRACE(withAd);
+        log.Clear();
+        ui().AnimateTransitionAndDoAction(withAd, [] { throw std::runtime_error("no such scene"); });
+        RunSeconds(3.5);
+        EXPECT_TRUE(log.Contains("no such scene"));
+        EXPECT_FALSE(ui().isSceneTransitionActive() || IsInputBlocked());
+        EXPECT_FALSE(GetAudio().IsPaused());
+
+        PressBack();
+        EXPECT_TRUE(IsShown(*ui().exitDialog));
+        ui().exitDialog->CloseDialogInstantly();
+    }
 }
 
 TEST_F(SharedUi, ACoverRemovedWhileFadingInStaysAway) {

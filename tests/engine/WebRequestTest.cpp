@@ -1,10 +1,14 @@
 #include "engine/net/WebRequest.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
 #include <semaphore>
 #include <thread>
 
 #include "engine/base/Strings.h"
 #include "engine/image/Png.h"
+#include "engine/storage/FileDescriptor.h"
 #include "support/EngineTest.h"
 #include "support/RawServer.h"
 #include "support/TestHost.h"
@@ -13,6 +17,49 @@ namespace Tessarune {
 namespace {
 
 using testing::HasSubstr;
+
+/// A plain listener on loopback that takes a request in only as fast as the test reads it.
+class SlowReceiver {
+public:
+    SlowReceiver() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        if (bind(_listener.number(), generic, size) != 0 || listen(_listener.number(), 1) != 0 ||
+            getsockname(_listener.number(), generic, &size) != 0) {
+            throw std::runtime_error("The receiver cannot listen");
+        }
+        _port = ntohs(address.sin_port);
+        GiveUpAfterAWhile(_listener.number());
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/", _port); }
+
+    /// Takes the connection first.
+    void Read(std::size_t bytes) {
+        if (!_client) {
+            _client.emplace(accept(_listener.number(), nullptr, nullptr));
+            GiveUpAfterAWhile(_client->number());
+        }
+        std::vector<char> buffer(bytes);
+        for (std::size_t got = 0; got < bytes;) {
+            const ssize_t count = recv(_client->number(), buffer.data(), bytes - got, 0);
+            if (count <= 0) throw std::runtime_error("The request ended early");
+            got += static_cast<std::size_t>(count);
+        }
+    }
+
+private:
+    // A request that never comes must fail the test, not hang it.
+    static void GiveUpAfterAWhile(int socket) {
+        const timeval limit{.tv_sec = 10};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    }
+
+    FileDescriptor _listener{socket(AF_INET, SOCK_STREAM, 0)};
+    std::optional<FileDescriptor> _client;
+    int _port = 0;
+};
 
 class WebRequestTest : public EngineTest {
 protected:
@@ -127,6 +174,28 @@ TEST_F(WebRequestTest, WaitingBehindRepliesThatArriveDoesNotUseUpATimeOut) {
     RunSeconds(4.1);
     EXPECT_EQ(last.response().error, "Request timeout") << "nothing has moved for its whole time-out";
     allowedReplies.release(kAhead);
+}
+
+TEST_F(WebRequestTest, AnUploadStallsOnlyWhenNoByteMovesEitherWay) {
+    constexpr double kStall = 1;
+    constexpr std::size_t kStep = 1 << 20;
+    SlowReceiver receiver;
+    StartEngine();
+    waitsForWork = false;
+    // Far more than the sockets' buffers hold, so that the body goes out only as it is read.
+    FormPart body{"file", std::string(32 << 20, 'x'), "big.bin", "application/octet-stream"};
+    const WebRequest upload({.url = receiver.Url(), .form = {std::move(body)}, .stallTimeout = kStall});
+
+    for (int step = 0; step < 4; ++step) {
+        const std::size_t sent = upload.uploadedBytes();
+        receiver.Read(kStep);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (upload.uploadedBytes() <= sent && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+        RunSeconds(kStall * 0.6);
+        ASSERT_FALSE(upload.IsDone()) << "failed at step " << step << ": " << upload.response().error;
+    }
+    RunSeconds(kStall * 1.5);
+    EXPECT_EQ(upload.response().error, "Request timeout");
 }
 
 Routine CountReply(std::string address, int* replies) {

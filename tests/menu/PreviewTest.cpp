@@ -70,7 +70,15 @@ TEST_F(PreviewTest, ADamagedProgressPreviewShowsTheErrorPictureAndStillOpens) {
     EXPECT_TRUE(TakesTaps());
 }
 
-TEST_F(PreviewTest, ABadCommunityPictureShowsTheErrorPictureAndTakesNoTaps) {
+TEST_F(PreviewTest, AMissingThumbnailShowsTheErrorPictureAndStillOpens) {
+    Load({.picName = "missing_color", .categoryId = 7, .picUrl = "Previews/7/missing_color.png"});
+    RunSeconds(1);
+    EXPECT_TRUE(ShowsError());
+    EXPECT_TRUE(TakesTaps());
+    EXPECT_THAT(reports, ElementsAre("failed"));
+}
+
+TEST_F(PreviewTest, ABadCommunityPictureShowsTheErrorPictureAndStillOpens) {
     Remote::CommunityImageCache::Store("7_fox_color", "damaged.png", "not a picture");
     Files::Write(dataFolder.path() / "7_fox_color/secret.png", PngOfWidth(3));
     RunFrames();
@@ -82,7 +90,7 @@ TEST_F(PreviewTest, ABadCommunityPictureShowsTheErrorPictureAndTakesNoTaps) {
         Load(Published(url));
         RunSeconds(1);
         EXPECT_TRUE(ShowsError()) << url;
-        EXPECT_FALSE(TakesTaps()) << url;
+        EXPECT_TRUE(TakesTaps()) << url;
     }
 }
 

@@ -75,6 +75,16 @@ TEST_F(ByNumbersTest, ColouringKeepsTheOrderAndTheProgress) {
     EXPECT_THAT(data.PreservationData().tapId, ElementsAre(7, 8, 0));
 }
 
+TEST_F(ByNumbersTest, AStoredBlendOutsideItsRangeIsReadAsItsNearestEnd) {
+    const std::pair<float, float> cases[] = {{1.5f, 0.25f}, {-0.5f, 0.5f}, {0.5f, 0.375f}};
+    for (const auto& [stored, progress] : cases) {
+        GetStore().SetFloat("SliderVal", stored);
+        ByNumbersData data = Model();
+        data.DoColorLayerId(2, {});
+        EXPECT_FLOAT_EQ(data.currentProgress(), progress) << stored;
+    }
+}
+
 TEST_F(ByNumbersTest, ARecordOfAnotherLengthKeepsOnlyItsStates) {
     ByNumbersPreservationData loaded(3, 2);
     loaded.MarkAsColored(1, {1, 1}, 5);

@@ -76,9 +76,8 @@ TEST_F(AdsTest, WhateverTheNetworkReportsAShowHasOneOutcomeAndTheSoundReturns) {
 }
 
 TEST_F(AdsTest, AShowWithNothingToShowEndsAtOnceAndTheSoundReturns) {
-    for (const std::string_view reason : {"nothing loads", "never started", "no network in this market"}) {
+    for (const std::string_view reason : {"nothing loads", "never started"}) {
         SCOPED_TRACE(reason);
-        if (reason == "no network in this market") options.settings.MergeText(R"({"buildMarket": "AppGallery"})");
         LaunchGame();
         if (reason == "never started") FakeDevice::consent().agreed.reset();
         ASSERT_TRUE(RunUntil([] { return !ui().splashScreen; }));
@@ -90,6 +89,34 @@ TEST_F(AdsTest, AShowWithNothingToShowEndsAtOnceAndTheSoundReturns) {
             EXPECT_THAT(outcomes, ElementsAre(rewarded ? "not loaded" : "closed"));
             EXPECT_FALSE(GetAudio().IsPaused());
         }
+    }
+}
+
+TEST_F(AdsTest, EitherMarketServesTheDevicesAdsUnderItsOwnUnitIds) {
+    options.settings.MergeText(R"({"ads": {"androidBannerUnitId": "play/banner", "androidRewardedUnitId": "play/video",
+        "androidInterstitialUnitId": "play/card", "bannerUnitIdAppGallery": "gallery/banner",
+        "rewardedUnitIdAppGallery": "gallery/video", "interstitialUnitIdAppGallery": "gallery/card"}})");
+    for (const std::string market : {"GooglePlay", "AppGallery"}) {
+        SCOPED_TRACE(market);
+        options.settings.MergeText(fmt::format(R"({{"buildMarket": "{}"}})", market));
+        StartWithAds();
+        game().config.SetFirstPictureOpened();
+        ads().LoadBanner();
+        const std::string prefix = market == "GooglePlay" ? "play/" : "gallery/";
+        std::vector<std::string> units;
+        for (const Platform::AdRequest& request : network().requests) units.push_back(request.unitId);
+        EXPECT_THAT(units, testing::Each(testing::StartsWith(prefix)));
+        EXPECT_THAT(units, testing::IsSupersetOf({prefix + "video", prefix + "card", prefix + "banner"}));
+
+        EXPECT_TRUE(ads().CanShowInterstitialAd());
+        Show(false);
+        Play("C");
+        EXPECT_THAT(outcomes, ElementsAre("closed"));
+        Show(true);
+        Play("RC");
+        EXPECT_THAT(outcomes, ElementsAre("complete"));
+        EXPECT_THAT(network().shows,
+                    ElementsAre(Platform::FullScreenAdKind::Interstitial, Platform::FullScreenAdKind::Rewarded));
     }
 }
 

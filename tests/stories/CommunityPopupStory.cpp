@@ -2,6 +2,7 @@
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "engine/image/Png.h"
+#include "menu/CommunityDialog.h"
 #include "remote/CommunityServer.h"
 #include "remote/VersionsStrip.h"
 #include "stories/MenuStory.h"
@@ -37,9 +38,9 @@ protected:
         player.RunSeconds(kSettleSeconds);
     }
 
-    void PullStrip(float pixels) {
+    void PullStrip(float shareOfWidth) {
         const Vec2 start = player.CenterOf("Versions/ann");
-        player.Drag(start, start + Vec2(pixels, 0), 0.3, 0.2);
+        player.Drag(start, start + Vec2(shareOfWidth * GetScreen().size().x, 0), 0.3, 0.2);
         player.RunSeconds(kSettleSeconds);
     }
 
@@ -84,13 +85,24 @@ TEST_F(CommunityPopupStory, EachVersionShowsLargeAndTakesOneLike) {
     EXPECT_FALSE(player.Sees("CommunityDialog"));
 }
 
-TEST_F(CommunityPopupStory, AFailedVoteIsNotRecordedAndOneInFlightIsNotRepeated) {
+TEST_F(CommunityPopupStory, AFailedVoteIsTakenBackAndOneInFlightIsNotRepeated) {
     GoToAnnsFox();
     OpenPopup();
     host.Fail(kVoteRequest);
-    player.Tap("Actions/Like");
-    player.RunSeconds(0.5);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        player.Tap("Actions/Like");
+        player.RunSeconds(0.5);
+        EXPECT_EQ(Likes(), "0");
+        EXPECT_FALSE(player.Sees("Toast"));
+        EXPECT_EQ(GetStage().FindActive<Dialogs::CommunityDialog>()->likeButtonGroup->alpha(), 1);
+    }
+    EXPECT_THAT(host.Requests(kVoteRequest), SizeIs(2));
     EXPECT_THAT(GameManager::Instance->ratedImagesData.images, IsEmpty());
+    // The menu's cell has not kept the count either.
+    player.PressBack();
+    player.RunSeconds(0.2);
+    OpenPopup();
+    EXPECT_EQ(Likes(), "0");
 
     host.Stall(kVoteRequest);
     player.waitsForWork = false;
@@ -99,25 +111,31 @@ TEST_F(CommunityPopupStory, AFailedVoteIsNotRecordedAndOneInFlightIsNotRepeated)
     host.Heal();
     player.waitsForWork = true;
     player.RunSeconds(0.5);
-    EXPECT_THAT(host.Requests(kVoteRequest), SizeIs(2));
+    EXPECT_THAT(host.Requests(kVoteRequest), SizeIs(3));
     EXPECT_THAT(GameManager::Instance->ratedImagesData.images, ElementsAre(RatedImage{kFox, "ann"}));
 }
 
-TEST_F(CommunityPopupStory, AFailedListIsExplainedAndALongPullAsksAgain) {
+class CommunityPopupPull : public CommunityPopupStory, public testing::WithParamInterface<Screen> {};
+
+// However many pixels the screen has, a pull of the same share of it has the same effect.
+TEST_P(CommunityPopupPull, AFailedListIsExplainedAndALongPullAsksAgain) {
+    player.options.screen = GetParam();
     GoToAnnsFox();
     host.Replace(kVersionsRequest, R"({"files":[{"url":)");
     OpenPopup();
     EXPECT_TRUE(player.Sees("NoVersions/Failed"));
-    player.Screenshot("community-popup-failed");
+    player.Screenshot(fmt::format("community-popup-failed-{}", GetParam().width));
     host.Heal();
 
-    PullStrip(50);
+    PullStrip(0.3f);
     EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(1));
-    PullStrip(200);
+    PullStrip(0.7f);
     EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(2));
     EXPECT_TRUE(player.Sees("NoVersions/Empty"));
     EXPECT_FALSE(player.Sees("Versions/Refresh"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Densities, CommunityPopupPull, testing::Values(kPhone, Screen{1080, 2340}));
 
 TEST_F(CommunityPopupStory, TheListOfAnEarlierShowingIsDropped) {
     GoToAnnsFox();
@@ -135,7 +153,7 @@ TEST_F(CommunityPopupStory, TheListOfAnEarlierShowingIsDropped) {
     EXPECT_THAT(Cells(), SizeIs(2));
 }
 
-TEST_F(CommunityPopupStory, BadAddressesAndBadPicturesStayCovered) {
+TEST_F(CommunityPopupStory, BadAddressesAndBadPicturesSaySoAndStillTakeTaps) {
     GoToAnnsFox();
     const std::string noImage = Publish("bob", kOrange);
     host.Replace("bob.png", "not a picture");
@@ -150,9 +168,9 @@ TEST_F(CommunityPopupStory, BadAddressesAndBadPicturesStayCovered) {
     for (const auto& cell : Cells()) {
         EXPECT_TRUE(cell->loadErrorIcon->IsActive()) << cell->url;
         player.TapAt(cell->rect().ScreenBounds().center());
+        EXPECT_TRUE(cell->selectionFrame->IsActive()) << cell->url;
+        EXPECT_TRUE(player.Sees("PictureError"));
     }
-    EXPECT_TRUE(player.Sees("ann/Selected"));
-    EXPECT_TRUE(player.Sees("PictureError"));
     EXPECT_FALSE(Files::Exists(Pathes::GetPathToCachedCommunityImage(kFox, "bob.png")));
     player.Screenshot("community-popup-bad-pictures");
 }

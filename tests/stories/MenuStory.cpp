@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/session/GameSessionData.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/storage/KeyValueStore.h"
 #include "menu/tabs/TabsManager.h"
 #include "support/FakeDevice.h"
 
@@ -93,6 +94,11 @@ TEST_F(MenuStory, WithNoHostOfflinePicturesOpenAndTheOthersSaySo) {
     player.RunSeconds(kSettleSeconds);
     player.Screenshot("menu-offline");
     EXPECT_TRUE(player.Sees("balloons_color/ErrorCaption"));
+    player.Tap("balloons_color");
+    player.WaitFor("DownloadDialog/Retry");
+    player.RunSeconds(0.5);
+    player.Screenshot("menu-offline-retry");
+    player.Tap("DownloadDialog/Cancel");
     player.Tap("fox_color");
     player.WaitForScene("ColoringScene");
 }
@@ -186,7 +192,7 @@ TEST_F(MenuStory, BackClosesWhatWasOpenedLastAndThenAsksToLeave) {
 }
 
 TEST_F(MenuStory, SettingsTakeEffectAtOnceAndSurviveARestart) {
-    const std::vector<std::string> rows{"Settings/Music", "Settings/Vibration", "Settings/Reminders", "Settings/Sound"};
+    const std::vector<std::string> rows{"Settings/Music", "Settings/Reminders", "Settings/Sound"};
     const auto knobs = [&] {
         player.RunSeconds(0.5);
         std::vector<float> places;
@@ -209,6 +215,23 @@ TEST_F(MenuStory, SettingsTakeEffectAtOnceAndSurviveARestart) {
     player.RestartGame();
     player.Tap("SettingsButton");
     EXPECT_THAT(knobs(), testing::Each(11));
+}
+
+TEST_F(MenuStory, OnlyADeviceThatCanVibrateHasAVibrationSwitch) {
+    player.StartGame();
+    player.Tap("SettingsButton");
+    player.RunSeconds(0.5);
+    EXPECT_FALSE(player.Sees("Settings/Vibration"));
+    EXPECT_TRUE(player.Sees("Settings/Reminders"));
+    player.Screenshot("settings-without-vibration");
+
+    player.deviceOptions.canVibrate = true;
+    player.RestartGame();
+    player.Tap("SettingsButton");
+    player.Tap("Settings/Vibration");
+    player.RunSeconds(0.5);
+    EXPECT_EQ(player.WaitFor("Settings/Vibration/Knob").rect().anchoredPosition().x, 11);
+    EXPECT_EQ(GetStore().GetInt("VibroKey"), 0);
 }
 
 TEST_F(MenuStory, AnEmptyCategoryAndAnEmptyCatalogueExplainThemselves) {

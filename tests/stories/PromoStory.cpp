@@ -1,4 +1,7 @@
+#include "core/GameManager.h"
 #include "engine/render/Renderer.h"
+#include "menu/FeedbackDialog.h"
+#include "menu/MenuDialogsManager.h"
 #include "menu/promo/PromoPanel.h"
 #include "stories/MenuStory.h"
 
@@ -59,6 +62,29 @@ TEST_F(PromoStory, TheCarouselTurnsEveryFiveSecondsAndWaitsForADrag) {
     while (Carousel().PageCount() > 1) Panel().RemovePageByIndex(0);
     Panel().RemovePageByIndex(1);
     EXPECT_EQ(ShownBullets(), 1);
+}
+
+TEST_F(PromoStory, NeitherTheCarouselNorTheFeedbackCountdownMovesInTheBackground) {
+    player.StartGame();
+    for (const char* name : {"p0_color", "p1_color"}) {
+        GameManager::Instance->itemsData->SetFreeModeProgressItem(10, name, 1);
+    }
+    player.RestartGame();
+    const Dialogs::FeedbackDialog& feedback = *Menu::MenuDialogsManager::Instance->feedbackDialog;
+    player.RunSeconds(4);
+    player.engine().SetPaused(true);
+    player.RunSeconds(33);
+    player.engine().SetPaused(false);
+    player.RunSeconds(0.5);
+    EXPECT_EQ(Carousel().currentPage(), 0);
+    EXPECT_FALSE(feedback.isActive());
+
+    player.RunSeconds(1.5);
+    EXPECT_EQ(Carousel().currentPage(), 1);
+    player.RunSeconds(3.5);
+    EXPECT_FALSE(feedback.isActive());
+    player.RunSeconds(1);
+    EXPECT_TRUE(feedback.isActive());
 }
 
 TEST_F(PromoStory, PagesOpenTheStoreOrTheRateDialogAndForeignNamesAreEscaped) {

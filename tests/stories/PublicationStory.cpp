@@ -163,6 +163,25 @@ TEST_F(PublicationStory, AFailedPublicationCostsNothingAndRecordsNothing) {
     EXPECT_TRUE(player.Sees("Toast/Published"));
 }
 
+TEST_F(PublicationStory, AHostThatFallsSilentFailsTheUploadAndGivesTheButtonBack) {
+    FinishTulipAndOpenDialog();
+    Hold(kUploaderRequest);
+    player.Tap("Actions/Publish");
+    player.RunSeconds(9.5);
+    EXPECT_TRUE(player.Sees("Uploading"));
+    player.RunSeconds(1);
+    EXPECT_FALSE(player.Sees("Uploading"));
+    EXPECT_EQ(player.TextOf("Picture/Toast"), "Couldn’t publish. Try again");
+    EXPECT_EQ(PlayerItems::Posts(), 2);
+
+    Release();
+    player.RunSeconds(4);
+    player.Tap("Actions/Publish");
+    player.RunSeconds(0.5);
+    EXPECT_TRUE(player.Sees("Toast/Published"));
+    EXPECT_EQ(PlayerItems::Posts(), 1);
+}
+
 TEST_F(PublicationStory, AnUploadThatOutlivesItsDialogOrSceneIsRecordedAndCostsOnePost) {
     FinishTulipAndOpenDialog();
     const Vec2 publish = player.CenterOf("Actions/Publish");
@@ -211,12 +230,18 @@ TEST_F(PublicationStory, PublishingAgainTakesThePlaceOfTheEarlierVersion) {
     EXPECT_NE(player.ColorAt(player.CenterOf("Versions/" + me)), kTeal);
 }
 
-TEST_F(PublicationStory, AVoteInFlightIsNotRepeated) {
+TEST_F(PublicationStory, AFailedVoteIsTakenBackAndOneInFlightIsNotRepeated) {
     host.Publish(kTulip, "ann", Png::Encode(Image(8, 8, kTeal)));
     FinishTulipAndOpenDialog(kFewRegions);
     player.Tap("Versions/ann");
     player.RunSeconds(1);
     EXPECT_EQ(player.ColorAt(player.CenterOf("MainImage")), kTeal);
+
+    host.Fail("liker.php");
+    player.Tap("Actions/Like");
+    player.RunSeconds(0.5);
+    EXPECT_EQ(player.TextOf("Picture/Likes"), "0");
+    host.Heal();
 
     Hold("liker.php");
     player.Tap("Actions/Like");
@@ -226,7 +251,7 @@ TEST_F(PublicationStory, AVoteInFlightIsNotRepeated) {
     player.Tap("Versions/ann");
     player.Tap("Actions/Like");
     Release();
-    EXPECT_THAT(host.Requests("liker.php"), SizeIs(1));
+    EXPECT_THAT(host.Requests("liker.php"), SizeIs(2));
 
     player.Tap("Actions/BackToArt");
     player.RunSeconds(1);

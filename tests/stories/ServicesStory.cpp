@@ -130,11 +130,18 @@ TEST_F(ServicesStory, ARewardedCardPaysOnlyAfterItsCountdown) {
     EXPECT_FALSE(GetAudio().IsPaused());
 }
 
-TEST_F(ServicesStory, ALockedPictureOpensAfterAWatchedCardAndAnInterstitialFollowsLater) {
+class MarketStory : public ServicesStory, public testing::WithParamInterface<std::string> {};
+
+// The two markets differ in their store, not in what a video can get.
+TEST_P(MarketStory, ALockedPictureOpensAfterAWatchedCardAndAnInterstitialFollowsLater) {
+    player.options.settings.MergeText(fmt::format(R"({{"buildMarket": "{}"}})", GetParam()));
     TestHost host;
     player.UseHost(host);
     StartAndAgree();
     player.Tap("lotus_color");
+    player.WaitFor("AdCard");
+    player.RunSeconds(1);
+    player.Screenshot("ad-locked-picture-" + GetParam());
     player.Tap("AdCard/Close");
     player.Tap("RewardedClosedDialog/Watch");
     player.Tap("AdCard/Collect");
@@ -152,6 +159,8 @@ TEST_F(ServicesStory, ALockedPictureOpensAfterAWatchedCardAndAnInterstitialFollo
     player.Tap("lotus_color");
     player.WaitForScene("ColoringScene");
 }
+
+INSTANTIATE_TEST_SUITE_P(Markets, MarketStory, testing::Values("GooglePlay", "AppGallery"));
 
 TEST_F(ServicesStory, TheBannerStaysOutOfARecording) {
     StartAndAgree();

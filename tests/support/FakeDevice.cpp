@@ -20,6 +20,7 @@ std::unique_ptr<Device> MakeFakeDevice(const Path& galleryFolder, FakeDeviceOpti
     device->storeReview = std::make_unique<FakeStoreReview>();
     device->recorder = std::make_unique<DesktopRecorder>();
     device->notifications = std::make_unique<FakeNotifications>();
+    device->canVibrate = options.canVibrate;
     if (options.realAds) {
         device->ads = std::make_unique<PromotionAds>();
     } else {

@@ -10,6 +10,7 @@ struct FakeDeviceOptions {
     bool realAds = false;
     /// The desktop's form and analytics file in the place of FakeConsent and FakeAnalytics.
     bool realConsent = false;
+    bool canVibrate = false;
 };
 
 /// A device on which consent was given, permissions are granted and no ad is available. The recorder and the gallery

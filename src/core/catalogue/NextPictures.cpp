@@ -12,9 +12,14 @@ constexpr int kTabletPicks = 9;
 constexpr int kFreePicks = 2;
 constexpr int kLockedPicks = 2;
 
+/// A type that this version does not know opens like a free picture, so it is counted as one here too.
+bool IsFree(const Item& item) {
+    return item.type != ItemType::Ads;
+}
+
 bool IsPreferredAt(int place, const Item& item) {
-    if (place < kFreePicks) return item.type == ItemType::Free;
-    if (place < kFreePicks + kLockedPicks) return item.type != ItemType::Free;
+    if (place < kFreePicks) return IsFree(item);
+    if (place < kFreePicks + kLockedPicks) return !IsFree(item);
     return true;
 }
 

@@ -23,7 +23,7 @@ void DialogManager::ShowDialog() {
     if (object().IsActiveInScene()) return;
 
     object().SetActive(true);
-    GameSessionData::activeDialog = object();
+    GameSessionData::SetActiveDialog(object());
     if (!backImage) return;
     KillTweens(*backImage);
     backImage->SetAlpha(0);
@@ -51,7 +51,7 @@ void DialogManager::CloseDialogInstantly() {
     if (!object().IsActiveInScene()) return;
 
     object().SetActive(false);
-    if (GameSessionData::activeDialog == &object()) GameSessionData::activeDialog = nullptr;
+    GameSessionData::ClearActiveDialog(object());
     if (!backImage) return;
     KillTweens(*backImage);
     backImage->SetColor(_initColor);

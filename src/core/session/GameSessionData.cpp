@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/session/CommonStrings.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace Tessarune {
@@ -29,6 +30,18 @@ std::string GameSessionData::UserId() {
     return store.GetString(CommonStrings::UserID);
 }
 
+void GameSessionData::SetActiveDialog(SceneObject& dialog) {
+    std::erase_if(_shownDialogs, [&dialog](const auto& shown) { return !shown || shown == &dialog; });
+    _shownDialogs.emplace_back(&dialog);
+    activeDialog = &dialog;
+}
+
+void GameSessionData::ClearActiveDialog(const SceneObject& dialog) {
+    std::erase_if(_shownDialogs,
+                  [&dialog](const auto& shown) { return !shown || shown == &dialog || !shown->IsActiveInScene(); });
+    if (activeDialog == &dialog) activeDialog = _shownDialogs.empty() ? nullptr : _shownDialogs.back();
+}
+
 void GameSessionData::Reset() {
     CollectionId = 0;
     CollectionName.clear();
@@ -43,6 +56,7 @@ void GameSessionData::Reset() {
     wasDataDeserialised = false;
     wasFirebaseInited = false;
     activeDialog = nullptr;
+    _shownDialogs.clear();
     overrideHost.clear();
     needOverrideHost = false;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/session/ColoringMode.h"
 #include "engine/base/Owner.h"
@@ -38,7 +39,7 @@ struct GameSessionData {
     /// Analytics have started, so events may be sent.
     static inline bool wasFirebaseInited = false;
 
-    /// The dialog shown last, until it hides.
+    /// The dialog or panel shown last, until it hides; then the newest of those still shown.
     static inline Handle<SceneObject> activeDialog;
 
     /// The data host that answered, and whether requests to the primary one must be sent there instead.
@@ -48,8 +49,16 @@ struct GameSessionData {
     /// Names this player's pictures on the community server. Made on first use, then fixed for the installation.
     static std::string UserId();
 
+    /// Records it as the one shown last.
+    static void SetActiveDialog(SceneObject& dialog);
+    /// Once it has hidden. When it is the one recorded, the newest of those still shown takes its place.
+    static void ClearActiveDialog(const SceneObject& dialog);
+
 private:
     static void Reset();
+
+    /// Oldest first.
+    static inline std::vector<Handle<SceneObject>> _shownDialogs;
     static inline const ResetWithEngine _reset{&Reset};
 };
 

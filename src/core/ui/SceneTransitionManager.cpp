@@ -28,23 +28,34 @@ void SceneTransitionManager::ShowImageAndDoAction(bool withAd, Action action) {
         GameManager::Instance->musicManager->SetPauseMusic(true, 0);
         fade.OnComplete([this, action = std::move(action)] { AnnounceAdThen(action); });
     } else {
-        fade.OnComplete(std::move(action));
+        fade.OnComplete([this, action = std::move(action)] { RunUnderCover(action, false); });
     }
 }
 
 void SceneTransitionManager::AnnounceAdThen(Action action) {
     StartRoutine(SetDelayAndDoAction(kAdNoticeSeconds, [this, action = std::move(action)] {
         loadAd->SetActive(false);
-        action();
+        RunUnderCover(action, true);
     }));
+}
+
+void SceneTransitionManager::RunUnderCover(const Action& action, bool hasPausedMusic) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        // Nothing else would take the cover away, and under it neither a tap nor Back gets through.
+        Log::Error("What was to happen under the cover failed, so the cover goes. {}", error.what());
+        if (hasPausedMusic) GameManager::Instance->musicManager->SetPauseMusic(false, 0);
+        HideImage();
+    }
 }
 
 Routine SceneTransitionManager::SetDelayAndDoAction(float delay, Action action) {
     co_await Seconds(delay);
     try {
         action();
-    } catch (const std::exception&) {
-        // The cover stays up until a later request hides it.
+    } catch (const std::exception& error) {
+        Log::Error("A delayed action failed. {}", error.what());
     }
 }
 

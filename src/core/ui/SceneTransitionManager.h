@@ -15,7 +15,8 @@ public:
     bool isActive() const { return _isActive; }
 
     /// Runs the action once the cover is opaque, or with an advert once the notice could be read. If the cover is
-    /// already active the action runs at once.
+    /// already active the action runs at once. When the action fails after a wait, the failure is logged and the
+    /// cover fades out.
     void ShowImageAndDoAction(bool withAd, Action action);
     void ShowImageImmediate();
 
@@ -23,7 +24,7 @@ public:
     /// Stops a running fade too, and with it the action that waited for its end.
     void HideImageImmediate();
 
-    /// A failure of the action is dropped.
+    /// A failure of the action is logged.
     Routine SetDelayAndDoAction(float delay, Action action);
 
     void OnCreated() override { _canvasGroup = object().Get<CanvasGroup>(); }
@@ -31,6 +32,8 @@ public:
 
 private:
     void AnnounceAdThen(Action action);
+    /// The music is resumed after a failure if the advert's notice paused it.
+    void RunUnderCover(const Action& action, bool hasPausedMusic);
 
     Handle<CanvasGroup> _canvasGroup;
     bool _isActive = false;

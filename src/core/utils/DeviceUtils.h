@@ -6,7 +6,7 @@ namespace Tessarune {
 
 enum class PhoneType { Phone = 0, TabletSlim = 1, TabletWide = 2 };
 
-/// Tells phones from tablets by the shape of the screen.
+/// Tells phones from tablets by the shape of the screen, and says what the device can do.
 namespace DeviceUtils {
 
 inline PhoneType GetPhoneType() {
@@ -26,9 +26,8 @@ inline bool IsTablet(PhoneType& type) {
     return type != PhoneType::Phone;
 }
 
-inline bool IsVibroDevice() {
-    return true;
-}
+/// Whether a vibration setting means anything here. Needs the device.
+bool IsVibroDevice();
 
 }  // namespace DeviceUtils
 }  // namespace Tessarune

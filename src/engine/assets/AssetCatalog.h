@@ -6,13 +6,12 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetManifest.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Texture.h"
 
 namespace Tessarune {
 
 struct VectorPicture;
-struct WebRequestOptions;
-class WebRequest;
 
 using PicturePtr = std::shared_ptr<const VectorPicture>;
 
@@ -31,7 +30,7 @@ public:
     };
 
     /// A download fails after this many seconds without a byte.
-    static constexpr double kStallTimeout = 10;
+    static constexpr double kStallTimeout = WebRequestOptions::kUsualStallTimeout;
 
     explicit AssetCatalog(Places places);
 

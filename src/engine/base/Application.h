@@ -17,6 +17,9 @@ struct Application {
     int targetFrameRate = 30;
     bool keepScreenAwake = false;
     bool isQuitRequested = false;
+    /// Minimised, or behind another app. Frames still run then, more slowly, so a wait that is for the player to see
+    /// checks this.
+    bool isInBackground = false;
 
     void Quit() { isQuitRequested = true; }
 };

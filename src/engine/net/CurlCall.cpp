@@ -92,6 +92,10 @@ void CurlCall::AttachForm() {
         curl_mime_type(part, source.contentType.c_str());
     }
     curl_easy_setopt(_easy.get(), CURLOPT_MIMEPOST, _form.get());
+    // A long upload is no stall, although nothing comes back until it ends.
+    curl_easy_setopt(_easy.get(), CURLOPT_XFERINFOFUNCTION, &CurlCall::OnProgress);
+    curl_easy_setopt(_easy.get(), CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(_easy.get(), CURLOPT_NOPROGRESS, 0L);
     // A form that a redirect turned into a GET would be lost and still look sent.
     curl_easy_setopt(_easy.get(), CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
     // Asking leave to send the body costs a round trip.
@@ -113,6 +117,11 @@ std::size_t CurlCall::OnBytes(const char* bytes, std::size_t size, std::size_t c
     exchange.body.append(bytes, length);
     exchange.receivedBytes = exchange.body.size();
     return length;
+}
+
+int CurlCall::OnProgress(void* call, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
+    static_cast<CurlCall*>(call)->_exchange->sentBytes = static_cast<std::size_t>(sent);
+    return 0;
 }
 
 void CurlCall::End(CURLcode result) {

@@ -12,6 +12,8 @@ struct Exchange {
 
     const WebRequestOptions options;
     std::atomic<std::size_t> receivedBytes = 0;
+    /// Of the request's body.
+    std::atomic<std::size_t> sentBytes = 0;
     std::atomic<bool> hasConnection = false;
     std::atomic<bool> isCancelled = false;
     std::atomic<bool> hasEnded = false;

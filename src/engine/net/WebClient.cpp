@@ -64,7 +64,7 @@ void WebClient::DeliverFinished() {
 void WebClient::NoteProgress() {
     bool isLineMoving = false;
     for (const auto& transfer : _transfers) {
-        const std::size_t bytes = transfer->exchange->receivedBytes;
+        const std::size_t bytes = transfer->exchange->receivedBytes + transfer->exchange->sentBytes;
         if (std::exchange(transfer->seenBytes, bytes) == bytes) continue;
         transfer->lastProgressTime = GameTime();
         isLineMoving = true;

@@ -31,6 +31,10 @@ std::size_t WebRequest::downloadedBytes() const {
     return _transfer->exchange->receivedBytes;
 }
 
+std::size_t WebRequest::uploadedBytes() const {
+    return _transfer->exchange->sentBytes;
+}
+
 const WebResponse& WebRequest::response() const {
     return _transfer->response;
 }

@@ -19,12 +19,14 @@ struct FormPart {
 /// Everything that a request can be told. Times are seconds of game time, and 0 means no limit.
 struct WebRequestOptions {
     static constexpr std::size_t kUsualLargestReply = 16 << 20;
+    /// What the engine's own downloads allow, and what a request that must end on its own should.
+    static constexpr double kUsualStallTimeout = 10;
 
     std::string url;
     /// With parts the request is a multipart POST, without them a GET.
     std::vector<FormPart> form;
     double timeout = 0;
-    /// How long the reply may stand still.
+    /// How long the exchange may stand still: no byte sent and none received.
     double stallTimeout = 0;
     std::size_t largestReply = kUsualLargestReply;
     bool decodesImage = false;
@@ -63,6 +65,8 @@ public:
 
     bool IsDone() const;
     std::size_t downloadedBytes() const;
+    /// Of the form, sent so far.
+    std::size_t uploadedBytes() const;
     /// Meaningful once the request is done.
     const WebResponse& response() const;
 

@@ -71,8 +71,6 @@ void RemoteImageBehaviour::LoadProgressPreview(const std::string& picName, const
             return;
         }
         self->Reveal(texture, onCompleted);
-        // A damaged preview must not lock the player out of the work behind it; the next save replaces the file.
-        self->SetTakesTaps(true);
     };
     LocalImageDownloader::Instance().Enqueue(
         {.picName = picName,
@@ -109,15 +107,12 @@ void RemoteImageBehaviour::Reveal(const TexturePtr& texture, const LoadCompleteD
     const bool success = texture != nullptr;
     rawImage->SetTexture(success ? texture : errorTexture);
     errorCaption->SetActive(!success);
-    SetTakesTaps(success);
+    // A cell whose picture did not come opens as any other: what follows says what is missing and offers to try again,
+    // and a damaged progress preview must not lock the player out of the work behind it.
+    overlayImage->SetCatchesInput(false);
     loadingCircle->SetActive(false);
     TweenAlpha(*overlayImage, 0, kOverlayFadeSeconds);
     if (onCompleted) onCompleted(false, success);
-}
-
-void RemoteImageBehaviour::SetTakesTaps(bool takesTaps) {
-    rawImage->SetCatchesInput(takesTaps);
-    overlayImage->SetCatchesInput(!takesTaps);
 }
 
 }  // namespace Tessarune::Menu

@@ -7,7 +7,8 @@
 namespace Tessarune::Menu {
 
 /// The preview in a picture cell: a community picture from the cache or the server, the player's own progress, or else
-/// the catalogue's thumbnail. An overlay covers it and stops taps until it has loaded. It holds one texture at most.
+/// the catalogue's thumbnail. An overlay covers it and stops taps until the load has ended, well or not. It holds one
+/// texture at most.
 class RemoteImageBehaviour : public Component {
 public:
     using LoadCompleteDelegate = std::function<void(bool fromCache, bool success)>;
@@ -37,9 +38,8 @@ private:
                               LoadCompleteDelegate onCompleted);
     Routine LoadPicRemoteAsset(std::string key, LoadCompleteDelegate onCompleted);
 
-    /// Null stands for a failure, after which the cell takes no taps.
+    /// Null stands for a failure, which shows the error texture. Either way the cell takes taps again.
     void Reveal(const TexturePtr& texture, const LoadCompleteDelegate& onCompleted = {});
-    void SetTakesTaps(bool takesTaps);
 
     /// Empty unless the cell waits for a progress preview or shows one.
     Path _currentLocalRequestedURL;

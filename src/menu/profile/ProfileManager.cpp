@@ -39,7 +39,7 @@ void ProfileManager::CloseProfile() {
 }
 
 void ProfileManager::OnEnabled() {
-    GameSessionData::activeDialog = object();
+    GameSessionData::SetActiveDialog(object());
     playerName->onKeyboardStatusChanged.Add(*this, &ProfileManager::OnTouchScreenKeyboardStatusChanged);
     playerName->onDeselect.Add(*this, &ProfileManager::DeactivateRename);
     playerName->onEndEdit.Add(*this, &ProfileManager::DeactivateRename);
@@ -51,7 +51,7 @@ void ProfileManager::OnEnabled() {
 }
 
 void ProfileManager::OnDisabled() {
-    if (GameSessionData::activeDialog == &object()) GameSessionData::activeDialog = nullptr;
+    GameSessionData::ClearActiveDialog(object());
     playerName->onKeyboardStatusChanged.Remove(*this);
     playerName->onDeselect.Remove(*this);
     playerName->onEndEdit.Remove(*this);

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/session/GameSessionData.h"
 #include "core/ui/CommonUiManager.h"
+#include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 
 namespace Tessarune::PromoNew {
@@ -32,7 +33,7 @@ void PromoPanel::LoadOnlinePages(const PromoStruct& list) {
 }
 
 void PromoPanel::OnUpdate() {
-    if (!isAutoScrollEnable || _pages.size() < 2) return;
+    if (!isAutoScrollEnable || _pages.size() < 2 || GetApplication().isInBackground) return;
     timeToScroll -= DeltaTime();
     if (timeToScroll > 0) return;
     timeToScroll = timeToAutoScrollPages;

@@ -13,6 +13,7 @@ public:
     Handle<PromoLoader> promoLoader;
     ObjectTemplate<PromoPageRecommendAppOnline> onlinePromoPagePrefab;
     Handle<PagedView> scroll;
+    /// Seconds in view; time in the background does not count.
     float timeToAutoScrollPages = 5;
     /// One inactive bullet for each possible page. Further pages get none.
     std::vector<Handle<SceneObject>> paginationToggles;

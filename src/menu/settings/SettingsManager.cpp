@@ -17,13 +17,13 @@ void SettingsManager::OnCreated() {
 }
 
 void SettingsManager::ShowSettings(bool withClickSound) {
-    GameSessionData::activeDialog = object();
+    GameSessionData::SetActiveDialog(object());
     if (withClickSound) PlayClickSound();
     object().SetActive(true);
 }
 
 void SettingsManager::CloseSettings(bool withClickSound) {
-    if (GameSessionData::activeDialog.get() == &object()) GameSessionData::activeDialog = nullptr;
+    GameSessionData::ClearActiveDialog(object());
     if (withClickSound) PlayClickSound();
     object().SetActive(false);
 }

@@ -15,7 +15,8 @@ constexpr float kEvenBlend = 0.5f;
 
 ColoringProgress::ColoringProgress(const ByNumbersData& data, const std::vector<bool>& layersState,
                                    std::span<const float> weights)
-    : _sliderValue(GetStore().GetFloat(kSliderKey, kEvenBlend)),
+    // The store keeps whatever was set, which may lie outside the blend's range.
+    : _sliderValue(Clamp01(GetStore().GetFloat(kSliderKey, kEvenBlend))),
       _overallColorProgress(data.GetUniqueColorsCount()),
       _currentColorProgress(data.GetUniqueColorsCount()),
       _overallLayersCount(data.GetUniqueColorsCount()),

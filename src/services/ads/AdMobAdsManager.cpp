@@ -87,6 +87,10 @@ void AdMobAdsManager::OnNetworkStarted(const std::vector<Platform::AdAdapterStat
     if (GameSessionData::wasMenuLoaded) LoadBanner();
 }
 
+AdMobAdsManager::UnitIds AdMobAdsManager::Units() const {
+    return {config.androidBannerUnitId, config.androidInterstitialUnitId, config.androidRewardedUnitId};
+}
+
 Platform::AdRequest AdMobAdsManager::MakeRequest(const std::string& unitId) const {
     Platform::AdRequest request{.unitId = unitId};
     if (config.childDirected) request.extras["npa"] = "1";
@@ -109,7 +113,7 @@ void AdMobAdsManager::LoadBanner() {
     GameSettings().SetBannerSize(GetApplication().isEditor ? kEditorBannerHeight : _bannerView->HeightInPixels());
 
     Log::Info("{}Load Banner ad.", TAG);
-    _bannerView->Load(MakeRequest(config.androidBannerUnitId), *this, [](const AdError* error) {
+    _bannerView->Load(MakeRequest(Units().banner), *this, [](const AdError* error) {
         if (error) {
             Log::Error("{}Banner Failed To Load! Code: {}. Message: {}.", TAG, error->code, error->message);
         } else {
@@ -141,7 +145,7 @@ void AdMobAdsManager::LoadInterstitial() {
         Log::Info("{}Interstitial ad successfully loaded.", TAG);
         _interstitialAd = std::get<std::shared_ptr<FullScreenAd>>(std::move(result));
     };
-    Network().Load(FullScreenAdKind::Interstitial, MakeRequest(config.androidInterstitialUnitId), *this, onLoaded);
+    Network().Load(FullScreenAdKind::Interstitial, MakeRequest(Units().interstitial), *this, onLoaded);
 }
 
 bool AdMobAdsManager::CanShowInterstitialAd() {
@@ -197,7 +201,7 @@ void AdMobAdsManager::LoadRewarded() {
         Log::Info("{}Rewarded Ad successfully loaded.", TAG);
         _rewardedAd = std::get<std::shared_ptr<FullScreenAd>>(std::move(result));
     };
-    Network().Load(FullScreenAdKind::Rewarded, MakeRequest(config.androidRewardedUnitId), *this, onLoaded);
+    Network().Load(FullScreenAdKind::Rewarded, MakeRequest(Units().rewarded), *this, onLoaded);
 }
 
 bool AdMobAdsManager::CanShowRewardedAd(RewardedAdType) {

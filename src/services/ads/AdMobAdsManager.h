@@ -28,6 +28,17 @@ public:
 
     void OnDestroyed() override { _bannerView.reset(); }
 
+protected:
+    /// The names by which the network knows this game's three kinds of ad.
+    struct UnitIds {
+        std::string banner;
+        std::string interstitial;
+        std::string rewarded;
+    };
+
+    /// Those of the Google Play market.
+    virtual UnitIds Units() const;
+
 private:
     struct RewardedShow;
 

@@ -1,18 +1,9 @@
 #include "services/ads/AppGalleryAdsManager.h"
 
-#include "services/ads/AdSound.h"
-
 namespace Tessarune::Core {
 
-void AppGalleryAdsManager::ShowInterstitial(Action onClosed) {
-    ResumeSoundAfterAd();
-    if (onClosed) onClosed();
-}
-
-void AppGalleryAdsManager::ShowRewarded(RewardedAdType type, Action, Action, Action notLoaded, const std::string&) {
-    rewardedAdTypeNowShowed = type;
-    ResumeSoundAfterAd();
-    if (notLoaded) notLoaded();
+AdMobAdsManager::UnitIds AppGalleryAdsManager::Units() const {
+    return {config.bannerUnitIdAppGallery, config.interstitialUnitIdAppGallery, config.rewardedUnitIdAppGallery};
 }
 
 }  // namespace Tessarune::Core

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/ads/AdsManager.h"
+#include "services/ads/AdMobAdsManager.h"
 
 namespace Tessarune::Core {
 
-/// The ads of the AppGallery market, which has no ad network: every show ends at once, so that its caller goes on.
-class AppGalleryAdsManager : public AdsManager {
-public:
-    void ShowInterstitial(Action onClosed) override;
-    void ShowRewarded(RewardedAdType type, Action onComplete, Action onClosed, Action notLoaded,
-                      const std::string& place) override;
+/// The ads of the AppGallery market. That market brings no ad network of its own, so the device's ads serve it as they
+/// serve the Google Play market, under this market's unit ids: a locked picture or an extra post can be had by a video
+/// in either build, and an interstitial is announced only when one is ready.
+class AppGalleryAdsManager : public AdMobAdsManager {
+protected:
+    UnitIds Units() const override;
 };
 
 }  // namespace Tessarune::Core
