@@ -1,11 +1,13 @@
 #include "platform/desktop/VideoLibraries.h"
 
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "engine/base/SharedLibrary.h"
 
 namespace Tessarune::Platform {
 namespace {
@@ -21,26 +23,19 @@ const std::array<std::string, 4> kLibraries{
 class Finder {
 public:
     Finder() {
-        for (std::size_t index = 0; index < kLibraries.size(); ++index) {
-            _handles[index] = dlopen(kLibraries[index].c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!_handles[index])
-                throw std::runtime_error(fmt::format("Cannot open {}: {}", kLibraries[index], dlerror()));
-        }
+        for (const std::string& name : kLibraries) _libraries.emplace_back(name);
     }
 
     template <class Function>
     void Find(Function& function, const char* name) const {
-        for (void* handle : _handles) {
-            if (void* found = dlsym(handle, name)) {
-                function = reinterpret_cast<Function>(found);
-                return;
-            }
+        for (const SharedLibrary& library : _libraries) {
+            if ((function = library.TryFind<Function>(name))) return;
         }
         throw std::runtime_error(fmt::format("FFmpeg has no {}", name));
     }
 
 private:
-    std::array<void*, 4> _handles{};
+    std::vector<SharedLibrary> _libraries;
 };
 
 VideoLibraries Open() {
