@@ -29,7 +29,8 @@ public:
     template <class Function>
     void Find(Function& function, const char* name) const {
         for (const SharedLibrary& library : _libraries) {
-            if ((function = library.TryFind<Function>(name))) return;
+            function = library.TryFind<Function>(name);
+            if (function) return;
         }
         throw std::runtime_error(fmt::format("FFmpeg has no {}", name));
     }
