@@ -122,6 +122,7 @@ bool Engine::HasPendingWork() const {
 }
 
 void Engine::DeliverFinishedWork() {
+    _services->audio.TakeOpenedDevice();
     _services->web.DeliverFinished();
     _services->workers.DeliverFinished();
 }

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
@@ -16,6 +16,11 @@ constexpr int kBufferFrames = 1024;
 constexpr int kEffectChannels = 16;
 constexpr int kAllChannels = -1;
 constexpr int kAnyGroup = -1;
+
+/// Open whenever a device is.
+const MixerLibrary& Mixer() {
+    return MixerLibrary::Get();
+}
 
 int MixerVolume(float volume) {
     return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
@@ -32,9 +37,15 @@ void ReportFailure(const AudioClip& clip) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
+    try {
+        MixerLibrary::Get();
+    } catch (const std::exception& error) {
+        Log::Warning("[Audio] No sound device, running silently: {}", error.what());
+        return nullptr;
+    }
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
-        Mix_AllocateChannels(kEffectChannels);
+    if (hasDriver && Mixer().Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
+        Mixer().Mix_AllocateChannels(kEffectChannels);
         return std::unique_ptr<AudioDevice>(new AudioDevice);
     }
     Log::Warning("[Audio] No sound device, running silently: {}", SDL_GetError());
@@ -45,14 +56,14 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
 AudioDevice::~AudioDevice() {
     _track.reset();
     _effects.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer().Mix_CloseAudio();
+    Mixer().Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioDevice::PlayTrack(const AudioClip& clip) {
-    _track.reset(Mix_LoadMUS(FileOf(clip).c_str()));
-    if (_track && Mix_PlayMusic(_track.get(), 1) == 0) return true;
+    _track.reset(Mixer().Mix_LoadMUS(FileOf(clip).c_str()));
+    if (_track && Mixer().Mix_PlayMusic(_track.get(), 1) == 0) return true;
     ReportFailure(clip);
     return false;
 }
@@ -62,47 +73,47 @@ void AudioDevice::StopTrack() {
 }
 
 bool AudioDevice::IsTrackPlaying() const {
-    return Mix_PlayingMusic() != 0;
+    return Mixer().Mix_PlayingMusic() != 0;
 }
 
 void AudioDevice::PlayEffect(const AudioClip& clip, float volume) {
     const auto [entry, isNew] = _effects.try_emplace(clip.name);
     auto& effect = entry->second;
     if (isNew) {
-        effect.reset(Mix_LoadWAV(FileOf(clip).c_str()));
+        effect.reset(Mixer().Mix_LoadWAV(FileOf(clip).c_str()));
         if (!effect) ReportFailure(clip);
     }
-    const int channel = Mix_GroupAvailable(kAnyGroup);
+    const int channel = Mixer().Mix_GroupAvailable(kAnyGroup);
     if (!effect || channel < 0) return;
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, effect.get(), 0);
+    Mixer().Mix_Volume(channel, MixerVolume(volume));
+    Mixer().Mix_PlayChannel(channel, effect.get(), 0);
 }
 
 void AudioDevice::StopEffects() {
-    Mix_HaltChannel(kAllChannels);
+    Mixer().Mix_HaltChannel(kAllChannels);
 }
 
 void AudioDevice::SetVolume(float volume) {
-    Mix_VolumeMusic(MixerVolume(volume));
-    Mix_MasterVolume(MixerVolume(volume));
+    Mixer().Mix_VolumeMusic(MixerVolume(volume));
+    Mixer().Mix_MasterVolume(MixerVolume(volume));
 }
 
 void AudioDevice::SetPaused(bool paused) {
     if (paused) {
-        Mix_PauseMusic();
-        Mix_Pause(kAllChannels);
+        Mixer().Mix_PauseMusic();
+        Mixer().Mix_Pause(kAllChannels);
     } else {
-        Mix_ResumeMusic();
-        Mix_Resume(kAllChannels);
+        Mixer().Mix_ResumeMusic();
+        Mixer().Mix_Resume(kAllChannels);
     }
 }
 
 void AudioDevice::Free::operator()(Mix_Chunk* effect) const {
-    Mix_FreeChunk(effect);
+    Mixer().Mix_FreeChunk(effect);
 }
 
 void AudioDevice::Free::operator()(Mix_Music* track) const {
-    Mix_FreeMusic(track);
+    Mixer().Mix_FreeMusic(track);
 }
 
 }  // namespace Tessarune

@@ -4,9 +4,30 @@
 
 namespace Tessarune {
 
-AudioOutput::AudioOutput(bool usesDevice) : _device(usesDevice ? AudioDevice::Open() : nullptr) {}
+AudioOutput::AudioOutput(bool usesDevice) {
+    // The window is open by now, so the audio subsystem starts while nothing else starts one.
+    if (usesDevice) _opening = std::async(std::launch::async, AudioDevice::Open);
+}
 
 AudioOutput::~AudioOutput() = default;
+
+bool AudioOutput::HasDevice() {
+    if (_opening.valid()) TakeDevice(_opening.get());
+    return _device != nullptr;
+}
+
+void AudioOutput::TakeOpenedDevice() {
+    if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        TakeDevice(_opening.get());
+    }
+}
+
+void AudioOutput::TakeDevice(std::unique_ptr<AudioDevice> device) {
+    _device = std::move(device);
+    if (!_device) return;
+    if (_track) _isTrackOnDevice = _device->PlayTrack(_track);
+    ApplyToDevice();
+}
 
 void AudioOutput::SetVolume(float volume) {
     _volume = volume;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Event.h"
 
@@ -9,6 +11,10 @@ class AudioDevice;
 
 /// All the game's sound: one track at a time and effects over it, under one volume and one pause. It lives as long as
 /// the engine. Without a device it keeps the same state in silence, and a track plays until it is stopped.
+///
+/// The sound card opens on a thread of its own, as that can take a tenth of a second that the first frames need more.
+/// Until it is open the output keeps its state in silence, as without a device, and hands it on when it is: the track
+/// then starts from its beginning. Effects asked for before that are not heard.
 class AudioOutput : public Owner {
 public:
     /// Raised for each effect that starts, with its own volume.
@@ -17,7 +23,11 @@ public:
     explicit AudioOutput(bool usesDevice);
     ~AudioOutput();
 
-    bool HasDevice() const { return _device != nullptr; }
+    /// Waits for the sound card, if it is still opening.
+    bool HasDevice();
+
+    /// Takes the sound card once it is open; the engine calls it at the start of each frame.
+    void TakeOpenedDevice();
 
     float volume() const { return _volume; }
     void SetVolume(float volume);
@@ -40,8 +50,10 @@ public:
     void StopEffects();
 
 private:
+    void TakeDevice(std::unique_ptr<AudioDevice> device);
     void ApplyToDevice();
 
+    std::future<std::unique_ptr<AudioDevice>> _opening;
     std::unique_ptr<AudioDevice> _device;
     AudioClip _track;
     bool _isTrackOnDevice = false;
