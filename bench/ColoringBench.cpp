@@ -8,6 +8,7 @@
 #include "coloring/finish/Recorder.h"
 #include "core/session/Pathes.h"
 #include "engine/base/Application.h"
+#include "engine/base/Workers.h"
 #include "engine/picture/PictureFile.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -123,10 +124,17 @@ void Open(benchmark::State& state) {
 }
 BENCHMARK(Open)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The progress file, the progress record, the preview and the palette choice.
+/// What a save costs the main thread: the progress file, the progress record, the preview's render and the palette
+/// choice. A worker compresses and writes the preview.
 void Save(benchmark::State& state) {
     FilledPicture filled(state);
-    for (auto _ : state) filled.scene().SaveCurrentData();
+    for (auto _ : state) {
+        filled.scene().SaveCurrentData();
+        // The preview is written on a worker, and a save does not wait for the one before.
+        state.PauseTiming();
+        GetWorkers().Wait();
+        state.ResumeTiming();
+    }
     if (!Files::Exists(Pathes::GetPathToCurrentPreviewFreeMode())) state.SkipWithError("No preview was written");
 }
 BENCHMARK(Save)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -151,8 +159,8 @@ void FinishFrame(benchmark::State& state, bool isRecording) {
 BENCHMARK_CAPTURE(FinishFrame, Plain, false)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(FinishFrame, Recording, true)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The frame in which Done is pressed: the share image's render, the save, the drawing and the start of the recording.
-/// The share image is compressed on a worker afterwards.
+/// The frame in which Done is pressed: the save, the preview's render, the drawing and the start of the recording. The
+/// share image is drawn a strip a frame in the frames after it, and compressed on a worker; LongestFrame times those.
 void Done(benchmark::State& state) {
     FilledPicture filled(state);
     for (auto _ : state) {
@@ -160,8 +168,10 @@ void Done(benchmark::State& state) {
         filled.RunFrame();
 
         state.PauseTiming();
-        filled.player.RunFrames(2);
-        if (!Files::Exists(Pathes::GetPathToShareImage())) state.SkipWithError("No share image was written");
+        if (!filled.player.RunUntil([] { return Files::Exists(Pathes::GetPathToShareImage()); }, 1)) {
+            state.SkipWithError("No share image was written");
+            break;
+        }
         GetRenderer().drawsEveryFrame = false;
         filled.Open();
         filled.player.RunSeconds(1);

@@ -58,20 +58,21 @@ void Camera::Render() {
 }
 
 Image Camera::RenderToImage() const {
-    constexpr int kStripHeight = 256;
     if (!_target) throw std::logic_error("A camera needs a target to render on request");
     Image image(_target->width(), _target->height());
     RenderTarget strip(image.width, kStripHeight);
+    for (int row = 0; row < image.height; row += kStripHeight) RenderStrip(image, row, strip);
+    return image;
+}
+
+void Camera::RenderStrip(Image& image, int firstRow, RenderTarget& strip) const {
+    if (!_target) throw std::logic_error("A camera needs a target to render on request");
     const Rect view = WorldBounds();
     const float unitsPerRow = view.height / static_cast<float>(image.height);
-
-    for (int row = 0; row < image.height; row += kStripHeight) {
-        const float bottom = view.max().y - static_cast<float>(row + kStripHeight) * unitsPerRow;
-        GetRenderer().RenderView(*this, {view.x, bottom, view.width, kStripHeight * unitsPerRow}, strip);
-        const int rows = std::min(kStripHeight, image.height - row);
-        std::copy_n(strip.ReadPixels().pixels.begin(), rows * image.width, image.pixels.begin() + row * image.width);
-    }
-    return image;
+    const float bottom = view.max().y - static_cast<float>(firstRow + kStripHeight) * unitsPerRow;
+    GetRenderer().RenderView(*this, {view.x, bottom, view.width, kStripHeight * unitsPerRow}, strip);
+    const int rows = std::min(kStripHeight, image.height - firstRow);
+    std::copy_n(strip.ReadPixels().pixels.begin(), rows * image.width, image.pixels.begin() + firstRow * image.width);
 }
 
 void Camera::OnAttached() {

@@ -45,6 +45,10 @@ public:
     /// What Render would put into the target, which is left alone. It is drawn in strips, so a large image takes a
     /// fraction of the graphics memory.
     Image RenderToImage() const;
+    /// The rows of RenderToImage from `firstRow`, at most kStripHeight of them, drawn through `strip` into `image`,
+    /// which has the target's size. One strip at a time lets a large image be drawn over several frames.
+    void RenderStrip(Image& image, int firstRow, RenderTarget& strip) const;
+    static constexpr int kStripHeight = 256;
 
     void OnAttached() override;
 
