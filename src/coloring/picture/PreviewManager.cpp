@@ -99,13 +99,12 @@ Path PreviewManager::MakeSharedImage() {
 // in each frame, with the picture held still for it, and a worker compresses and writes the file.
 Routine PreviewManager::WriteSharedImage(Path path) {
     Image image(rt_2048->width(), rt_2048->height());
-    RenderTarget strip(image.width, Camera::kStripHeight);
     for (int row = 0; row < image.height; row += Camera::kStripHeight) {
         co_await NextFrame();
         previewCamera->SetTarget(rt_2048);
         previewCamera->SetCullingMask(layerMaskShare);
         onBeforeCapture();
-        previewCamera->RenderStrip(image, row, strip);
+        previewCamera->RenderStrip(image, row, StripFor(*rt_2048));
         onAfterCapture();
         previewCamera->SetCullingMask(RenderLayers::kPreviewMask);
     }
@@ -143,16 +142,33 @@ Routine PreviewManager::SaveImageToDevice() {
     GameSessionData::isFirstSaveFileOnDevice = false;
 }
 
+// The scene opens under the cover, where a stall goes unseen; Done's frame and those after it are watched.
+void PreviewManager::OnStart() {
+    for (const RenderTargetPtr& target : {rt_Preview, rt_2048}) {
+        if (target) StripFor(*target).Prepare();
+    }
+}
+
+RenderTarget& PreviewManager::StripFor(const RenderTarget& target) {
+    for (const auto& strip : _strips) {
+        if (strip->width() == target.width()) return *strip;
+    }
+    return *_strips.emplace_back(std::make_unique<RenderTarget>(target.width(), Camera::kStripHeight));
+}
+
 void PreviewManager::OnDisabled() {
     if (rt_Preview) rt_Preview->Release();
     if (rt_2048) rt_2048->Release();
+    _strips.clear();
 }
 
 Image PreviewManager::Capture(const RenderTargetPtr& target, std::uint32_t mask) {
     previewCamera->SetTarget(target);
     previewCamera->SetCullingMask(mask);
     onBeforeCapture();
-    Image image = previewCamera->RenderToImage();
+    Image image(target->width(), target->height());
+    RenderTarget& strip = StripFor(*target);
+    for (int row = 0; row < image.height; row += Camera::kStripHeight) previewCamera->RenderStrip(image, row, strip);
     onAfterCapture();
     return image;
 }

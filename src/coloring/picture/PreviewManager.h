@@ -56,6 +56,7 @@ public:
     PreviewManager();
     ~PreviewManager() override;
 
+    void OnStart() override;
     void OnDisabled() override;
 
 private:
@@ -65,7 +66,11 @@ private:
     Image CaptureShareImage();
     Routine WriteSharedImage(Path path);
 
+    /// Through which the two images are drawn, kept so that no capture waits for graphics memory.
+    RenderTarget& StripFor(const RenderTarget& target);
+
     RoutineHandle _sharedImageWrite;
+    std::vector<std::unique_ptr<RenderTarget>> _strips;
     std::shared_ptr<PreviewWrite> _previewWrite;
     bool _isVertical = false;
 };
