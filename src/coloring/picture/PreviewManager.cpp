@@ -98,13 +98,18 @@ Path PreviewManager::MakeSharedImage() {
 // Drawing the whole image, and compressing it, would each stall the picture's glide into its frame. So a strip is drawn
 // in each frame, with the picture held still for it, and a worker compresses and writes the file.
 Routine PreviewManager::WriteSharedImage(Path path) {
-    Image image(rt_2048->width(), rt_2048->height());
+    Image image;
+    image.width = rt_2048->width();
+    image.height = rt_2048->height();
+    // Its memory is taken as the rows come, and not all in Done's frame.
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
     for (int row = 0; row < image.height; row += Camera::kStripHeight) {
         co_await NextFrame();
         previewCamera->SetTarget(rt_2048);
         previewCamera->SetCullingMask(layerMaskShare);
         onBeforeCapture();
-        previewCamera->RenderStrip(image, row, StripFor(*rt_2048));
+        const Image rows = previewCamera->RenderStrip(row, StripFor(*rt_2048));
+        image.pixels.insert(image.pixels.end(), rows.pixels.begin(), rows.pixels.end());
         onAfterCapture();
         previewCamera->SetCullingMask(RenderLayers::kPreviewMask);
     }
@@ -166,9 +171,7 @@ Image PreviewManager::Capture(const RenderTargetPtr& target, std::uint32_t mask)
     previewCamera->SetTarget(target);
     previewCamera->SetCullingMask(mask);
     onBeforeCapture();
-    Image image(target->width(), target->height());
-    RenderTarget& strip = StripFor(*target);
-    for (int row = 0; row < image.height; row += Camera::kStripHeight) previewCamera->RenderStrip(image, row, strip);
+    Image image = previewCamera->RenderToImage(&StripFor(*target));
     onAfterCapture();
     return image;
 }

@@ -42,12 +42,12 @@ public:
 
     /// Draws into the target now.
     void Render();
-    /// What Render would put into the target, which is left alone. It is drawn in strips, so a large image takes a
-    /// fraction of the graphics memory.
-    Image RenderToImage() const;
-    /// The rows of RenderToImage from `firstRow`, at most kStripHeight of them, drawn through `strip` into `image`,
-    /// which has the target's size. One strip at a time lets a large image be drawn over several frames.
-    void RenderStrip(Image& image, int firstRow, RenderTarget& strip) const;
+    /// What Render would put into the target, which is left alone. It is drawn in strips, through `strip` if given,
+    /// whose width is the target's, so a large image takes a fraction of the graphics memory.
+    Image RenderToImage(RenderTarget* strip = nullptr) const;
+    /// The rows of RenderToImage from `firstRow`, at most kStripHeight of them, drawn through `strip`. An image drawn a
+    /// strip at a time can be spread over several frames.
+    Image RenderStrip(int firstRow, RenderTarget& strip) const;
     static constexpr int kStripHeight = 256;
 
     void OnAttached() override;
