@@ -1,98 +1,23 @@
 #include <benchmark/benchmark.h>
 
+#include "FilledPicture.h"
 #include "coloring/ColoringFreeModeManager.h"
 #include "coloring/GeneralColoringManager.h"
 #include "coloring/camera/CustomTouchCamera.h"
 #include "coloring/finish/FinishScreenManager.h"
 #include "coloring/finish/Recorder.h"
-#include "coloring/model/ProgressFile.h"
-#include "coloring/picture/SvgUtils.h"
-#include "core/GameManager.h"
 #include "core/session/Pathes.h"
-#include "core/utils/CommonUtils.h"
-#include "engine/assets/AssetCache.h"
 #include "engine/base/Application.h"
-#include "engine/base/Digest.h"
+#include "engine/base/Workers.h"
 #include "engine/picture/PictureFile.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/storage/Settings.h"
-#include "support/GridPicture.h"
 #include "support/Player.h"
 
 namespace Tessarune {
 namespace {
 
 using namespace Coloring;
-
-constexpr int kCategory = 10;
-constexpr const char* kName = "grid_color";
-/// Every texture in view is a draw call of its own.
-constexpr int kTexturesInUse = 8;
-
-/// The whole game on a phone's screen, showing a picture whose every region was filled once: a third each with
-/// colours, gradients and textures.
-class FilledPicture {
-public:
-    Player player;
-    const VectorPicture picture;
-
-    explicit FilledPicture(const benchmark::State& state) : FilledPicture(static_cast<int>(state.range(0))) {}
-
-    explicit FilledPicture(int regions) : FilledPicture(GridOf(regions)) {}
-
-    explicit FilledPicture(VectorPicture toShow) : picture(std::move(toShow)) {
-        const std::string bytes = EncodePicture(picture);
-        AssetCache(player.dataFolder / "AssetCache")
-            .Store(Pathes::GetPictureRemoteAssetPath(kCategory, kName), Sha256Hex(bytes), bytes);
-        Log::SetPrintedLevel(Log::Level::Error);
-        player.StartGame();
-        Files::Write(player.dataFolder / fmt::format("{}/{}_free.txt", kCategory, kName),
-                     ProgressFile::Write(Record()));
-        Open();
-        player.RunSeconds(2);
-        GetRenderer().drawsEveryFrame = true;
-        RunFrame();
-    }
-
-    static GeneralColoringManager& scene() { return *GeneralColoringManager::Instance; }
-
-    void Open() {
-        const Handle<GeneralColoringManager> before = GeneralColoringManager::Instance;
-        CommonUtils::LoadColoringScene(kCategory, kName);
-        player.WaitUntil("the picture", [&] {
-            return !before && GeneralColoringManager::Instance &&
-                   scene().coloringFreeMode->palette()->palettesInitialized();
-        });
-    }
-
-    void RunFrame() {
-        player.engine().RunFrame();
-        GetRenderer().Finish();
-    }
-
-private:
-    static VectorPicture GridOf(int regions) {
-        const int columns = regions > 200 ? 50 : 20;
-        return MakeGridPicture(columns, regions / columns);
-    }
-
-    FreeModePreservationData Record() const {
-        const Palettes palettes = Palettes::FromSettings(GetSettings());
-        const std::span<const GradientColor> kinds[] = {
-            palettes.basePalettes[0].colors, palettes.gradientPalettes[0].colors,
-            std::span(palettes.texturePalettes[0].colors).first(kTexturesInUse)};
-
-        const int count = SvgUtils::GetActiveLayersCount(picture.layers);
-        FreeModePreservationData record(count);
-        for (int layer = 0; layer < count; ++layer) {
-            const auto fills = kinds[layer % 3];
-            record.PreserveTapOnFloodFill(fills[layer / 3 % fills.size()], layer,
-                                          picture.layers[layer].shapes[0].bounds.center());
-        }
-        return record;
-    }
-};
 
 /// The most detailed picture that the game ships, with over 2,000 regions and curved outlines.
 VectorPicture Cathedral() {
@@ -199,10 +124,17 @@ void Open(benchmark::State& state) {
 }
 BENCHMARK(Open)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The progress file, the progress record, the preview and the palette choice.
+/// What a save costs the main thread: the progress file, the progress record, the preview's render and the palette
+/// choice. A worker compresses and writes the preview.
 void Save(benchmark::State& state) {
     FilledPicture filled(state);
-    for (auto _ : state) filled.scene().SaveCurrentData();
+    for (auto _ : state) {
+        filled.scene().SaveCurrentData();
+        // The preview is written on a worker, and a save does not wait for the one before.
+        state.PauseTiming();
+        GetWorkers().Wait();
+        state.ResumeTiming();
+    }
     if (!Files::Exists(Pathes::GetPathToCurrentPreviewFreeMode())) state.SkipWithError("No preview was written");
 }
 BENCHMARK(Save)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -227,8 +159,8 @@ void FinishFrame(benchmark::State& state, bool isRecording) {
 BENCHMARK_CAPTURE(FinishFrame, Plain, false)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(FinishFrame, Recording, true)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The frame in which Done is pressed: the share image's render, the save, the drawing and the start of the recording.
-/// The share image is compressed on a worker afterwards.
+/// The frame in which Done is pressed: the save, the preview's render, the drawing and the start of the recording. The
+/// share image is drawn a strip a frame in the frames after it, and compressed on a worker; LongestFrame times those.
 void Done(benchmark::State& state) {
     FilledPicture filled(state);
     for (auto _ : state) {
@@ -236,8 +168,10 @@ void Done(benchmark::State& state) {
         filled.RunFrame();
 
         state.PauseTiming();
-        filled.player.RunFrames(2);
-        if (!Files::Exists(Pathes::GetPathToShareImage())) state.SkipWithError("No share image was written");
+        if (!filled.player.RunUntil([] { return Files::Exists(Pathes::GetPathToShareImage()); }, 1)) {
+            state.SkipWithError("No share image was written");
+            break;
+        }
         GetRenderer().drawsEveryFrame = false;
         filled.Open();
         filled.player.RunSeconds(1);

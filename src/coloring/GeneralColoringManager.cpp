@@ -56,7 +56,10 @@ void GeneralColoringManager::OnStart() {
 }
 
 void GeneralColoringManager::OnAppPause(bool paused) {
-    if (paused) SaveCurrentData();
+    if (!paused) return;
+    SaveCurrentData();
+    // The system may end a paused app at any moment, so its files are whole before this returns.
+    if (previewManager) previewManager->FinishPreviewWrite();
 }
 
 Routine GeneralColoringManager::Start_Co() {

@@ -129,6 +129,8 @@ TEST_F(FinishStory, DoneGivesAnImageAVideoAndTheNextPicture) {
     }
 
     ASSERT_THAT(Album("Pictures"), SizeIs(1));
+    EXPECT_TRUE(Files::Read(Album("Pictures")[0]) == Files::Read(Pathes::GetPathToShareImage()))
+        << "the gallery's copy is the share image";
     const Image image = Png::Decode(Files::Read(Album("Pictures")[0])).value();
     EXPECT_EQ(Vec2(image.width, image.height), Vec2(2048, 2048));
     EXPECT_GT(ColoredShare(image), 0.4);

@@ -22,7 +22,11 @@ void SteppedEngine::StartEngine() {
 void SteppedEngine::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         WaitForWork();
-        engine().RunFrame();
+        if (frameRunner) {
+            frameRunner();
+        } else {
+            engine().RunFrame();
+        }
     }
 }
 

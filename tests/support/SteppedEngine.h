@@ -22,6 +22,10 @@ public:
     /// on the machine's speed. Clear it to let a stalled request run into its time-out.
     bool waitsForWork = true;
 
+    /// When set, runs each frame of RunFrames in place of engine().RunFrame(), which it has to call. A benchmark times
+    /// frames this way without counting the waits for work between them.
+    std::function<void()> frameRunner;
+
     SteppedEngine();
 
     /// Stops the running engine, if any, and starts a new one on the same data folder.

@@ -1,6 +1,10 @@
 #include "coloring/picture/PreviewManager.h"
 
+#include <condition_variable>
+#include <mutex>
+
 #include "coloring/picture/GallerySave.h"
+#include "coloring/picture/LatestFileWrite.h"
 #include "core/dialogs/SystemSettingsDialog.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
@@ -38,29 +42,80 @@ void PreviewManager::MakePreview() {
     PreviewTexture = Capture(rt_Preview, layerMaskPreview);
 }
 
+/// A preview that a worker compresses and writes, unless the main thread needs it on disk first.
+struct PreviewManager::PreviewWrite {
+    std::mutex mutex;
+    std::condition_variable written;
+    std::optional<std::pair<LatestFileWrite, Image>> work;
+    bool isWritten = false;
+
+    /// On any thread. The first call writes, and any other waits until it has.
+    void Run() {
+        std::unique_lock lock(mutex);
+        if (!work) {
+            written.wait(lock, [this] { return isWritten; });
+            return;
+        }
+        const auto [write, image] = *std::exchange(work, std::nullopt);
+        lock.unlock();
+        if (const std::string failure = write.Write(Png::Encode(image)); !failure.empty()) {
+            Log::Error("Cannot write the picture's preview: {}", failure);
+        }
+        lock.lock();
+        isWritten = true;
+        written.notify_all();
+    }
+};
+
+PreviewManager::PreviewManager() = default;
+PreviewManager::~PreviewManager() = default;
+
+// Compressing and writing the file would stall the frame of every save, Done's and Back's among them. The job goes on
+// when the scene has gone.
 void PreviewManager::SavePreviewFreeMode() {
     MakePreview();
-    Files::Write(Pathes::GetPathToCurrentPreviewFreeMode(), Png::Encode(PreviewTexture));
+    _previewWrite = std::make_shared<PreviewWrite>();
+    _previewWrite->work.emplace(LatestFileWrite::Claim(Pathes::GetPathToCurrentPreviewFreeMode()), PreviewTexture);
+    GetWorkers().Submit([write = _previewWrite] { write->Run(); });
+}
+
+void PreviewManager::FinishPreviewWrite() {
+    if (_previewWrite) _previewWrite->Run();
 }
 
 Path PreviewManager::MakeSharedImage() {
     Path path = Pathes::GetPathToShareImage();
+    // An earlier show's file that a worker has not written yet never is.
+    LatestFileWrite::Claim(path);
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error) Log::Error("Cannot remove the earlier share image: {}", error.message());
     _sharedImageWrite.Stop();
-    _sharedImageWrite = StartRoutine(WriteSharedImage(CaptureShareImage(), path));
+    _sharedImageWrite = StartRoutine(WriteSharedImage(path));
     return path;
 }
 
-// Compressing takes longer than all else that Done does, and would stall the picture's glide into its frame.
-Routine PreviewManager::WriteSharedImage(Image image, Path path) {
-    const std::string png = co_await OnWorker([image = std::move(image)] { return Png::Encode(image); });
-    try {
-        Files::Write(path, png);
-    } catch (const FileError& error) {
-        Log::Error("Cannot write the share image: {}", error.what());
+// Drawing the whole image, and compressing it, would each stall the picture's glide into its frame. So a strip is drawn
+// in each frame, with the picture held still for it, and a worker compresses and writes the file.
+Routine PreviewManager::WriteSharedImage(Path path) {
+    Image image;
+    image.width = rt_2048->width();
+    image.height = rt_2048->height();
+    // Its memory is taken as the rows come, and not all in Done's frame.
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+    for (int row = 0; row < image.height; row += Camera::kStripHeight) {
+        co_await NextFrame();
+        previewCamera->SetTarget(rt_2048);
+        previewCamera->SetCullingMask(layerMaskShare);
+        onBeforeCapture();
+        const Image rows = previewCamera->RenderStrip(row, StripFor(*rt_2048));
+        image.pixels.insert(image.pixels.end(), rows.pixels.begin(), rows.pixels.end());
+        onAfterCapture();
+        previewCamera->SetCullingMask(RenderLayers::kPreviewMask);
     }
+    const std::string failure = co_await OnWorker(
+        [write = LatestFileWrite::Claim(path), image = std::move(image)] { return write.Write(Png::Encode(image)); });
+    if (!failure.empty()) Log::Error("Cannot write the share image: {}", failure);
 }
 
 Routine PreviewManager::WaitForSharedImage() {
@@ -79,24 +134,44 @@ Routine PreviewManager::SaveImageToDevice() {
         co_return;
     }
     Log::Warning("Save Image To Device");
-    gallery.SaveImage(Png::Encode(CaptureShareImage()), GetApplication().productName,
-                      GallerySave::FileNameForNow("png"), *this, [this](bool success, const Path& path) {
+    co_await WaitForSharedImage();
+    // The share image has the same bytes as a new render would have; only without its file is the picture drawn again.
+    std::optional<std::string> png =
+        co_await OnWorker([path = Pathes::GetPathToShareImage()] { return Files::TryRead(path); });
+    if (!png) png = co_await OnWorker([image = CaptureShareImage()] { return Png::Encode(image); });
+    gallery.SaveImage(std::move(*png), GetApplication().productName, GallerySave::FileNameForNow("png"), *this,
+                      [this](bool success, const Path& path) {
                           Log::Info("Image save result: {} {}", BoolText(success), path.string());
                           (success ? OnImageSavedSuccess : OnImageSavedFailed)();
                       });
     GameSessionData::isFirstSaveFileOnDevice = false;
 }
 
+// The scene opens under the cover, where a stall goes unseen; Done's frame and those after it are watched.
+void PreviewManager::OnStart() {
+    for (const RenderTargetPtr& target : {rt_Preview, rt_2048}) {
+        if (target) StripFor(*target).Prepare();
+    }
+}
+
+RenderTarget& PreviewManager::StripFor(const RenderTarget& target) {
+    for (const auto& strip : _strips) {
+        if (strip->width() == target.width()) return *strip;
+    }
+    return *_strips.emplace_back(std::make_unique<RenderTarget>(target.width(), Camera::kStripHeight));
+}
+
 void PreviewManager::OnDisabled() {
     if (rt_Preview) rt_Preview->Release();
     if (rt_2048) rt_2048->Release();
+    _strips.clear();
 }
 
 Image PreviewManager::Capture(const RenderTargetPtr& target, std::uint32_t mask) {
     previewCamera->SetTarget(target);
     previewCamera->SetCullingMask(mask);
     onBeforeCapture();
-    Image image = previewCamera->RenderToImage();
+    Image image = previewCamera->RenderToImage(&StripFor(*target));
     onAfterCapture();
     return image;
 }

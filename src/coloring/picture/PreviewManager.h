@@ -40,24 +40,38 @@ public:
     float GetOffset() const;
 
     void MakePreview();
-    /// For the session's picture. Throws FileError.
+    /// For the session's picture: renders at once, and a worker compresses and writes the file. A failure is logged.
     void SavePreviewFreeMode();
-    /// Renders at once and returns the file's path; the file follows when a worker has compressed the image. The
-    /// earlier file goes first, so after a failure, which is logged, there is none.
+    /// Blocks until the file of the last SavePreviewFreeMode is written, writing it here if no worker has begun.
+    void FinishPreviewWrite();
+    /// Returns the file's path at once. The image is rendered a strip a frame, from the next frame on, and the file
+    /// follows when a worker has compressed and written it. The earlier file goes first, so after a failure, which is
+    /// logged, there is none.
     Path MakeSharedImage();
     /// Ends when that file is there or has failed.
     Routine WaitForSharedImage();
-    /// Ends in one of the two events.
+    /// Saves the share image to the gallery, or a new render if it has no file. Ends in one of the two events.
     Routine SaveImageToDevice();
 
+    PreviewManager();
+    ~PreviewManager() override;
+
+    void OnStart() override;
     void OnDisabled() override;
 
 private:
+    struct PreviewWrite;
+
     Image Capture(const RenderTargetPtr& target, std::uint32_t mask);
     Image CaptureShareImage();
-    Routine WriteSharedImage(Image image, Path path);
+    Routine WriteSharedImage(Path path);
+
+    /// Through which the two images are drawn, kept so that no capture waits for graphics memory.
+    RenderTarget& StripFor(const RenderTarget& target);
 
     RoutineHandle _sharedImageWrite;
+    std::vector<std::unique_ptr<RenderTarget>> _strips;
+    std::shared_ptr<PreviewWrite> _previewWrite;
     bool _isVertical = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <optional>
+
 #include "engine/base/Changes.h"
 #include "engine/base/Screen.h"
 #include "engine/render/Renderer.h"
@@ -57,21 +59,32 @@ void Camera::Render() {
     ++Changes::ui;
 }
 
-Image Camera::RenderToImage() const {
-    constexpr int kStripHeight = 256;
+Image Camera::RenderToImage(RenderTarget* strip) const {
     if (!_target) throw std::logic_error("A camera needs a target to render on request");
-    Image image(_target->width(), _target->height());
-    RenderTarget strip(image.width, kStripHeight);
-    const Rect view = WorldBounds();
-    const float unitsPerRow = view.height / static_cast<float>(image.height);
-
+    std::optional<RenderTarget> ownStrip;
+    if (!strip) strip = &ownStrip.emplace(_target->width(), kStripHeight);
+    Image image;
+    image.width = _target->width();
+    image.height = _target->height();
+    // Its memory is taken as the rows come.
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
     for (int row = 0; row < image.height; row += kStripHeight) {
-        const float bottom = view.max().y - static_cast<float>(row + kStripHeight) * unitsPerRow;
-        GetRenderer().RenderView(*this, {view.x, bottom, view.width, kStripHeight * unitsPerRow}, strip);
-        const int rows = std::min(kStripHeight, image.height - row);
-        std::copy_n(strip.ReadPixels().pixels.begin(), rows * image.width, image.pixels.begin() + row * image.width);
+        const Image rows = RenderStrip(row, *strip);
+        image.pixels.insert(image.pixels.end(), rows.pixels.begin(), rows.pixels.end());
     }
     return image;
+}
+
+Image Camera::RenderStrip(int firstRow, RenderTarget& strip) const {
+    if (!_target) throw std::logic_error("A camera needs a target to render on request");
+    const Rect view = WorldBounds();
+    const float unitsPerRow = view.height / static_cast<float>(_target->height());
+    const float bottom = view.max().y - static_cast<float>(firstRow + kStripHeight) * unitsPerRow;
+    GetRenderer().RenderView(*this, {view.x, bottom, view.width, kStripHeight * unitsPerRow}, strip);
+    Image rows = strip.ReadPixels();
+    rows.height = std::min(kStripHeight, _target->height() - firstRow);
+    rows.pixels.resize(static_cast<std::size_t>(rows.width) * rows.height);
+    return rows;
 }
 
 void Camera::OnAttached() {

@@ -42,9 +42,13 @@ public:
 
     /// Draws into the target now.
     void Render();
-    /// What Render would put into the target, which is left alone. It is drawn in strips, so a large image takes a
-    /// fraction of the graphics memory.
-    Image RenderToImage() const;
+    /// What Render would put into the target, which is left alone. It is drawn in strips, through `strip` if given,
+    /// whose width is the target's, so a large image takes a fraction of the graphics memory.
+    Image RenderToImage(RenderTarget* strip = nullptr) const;
+    /// The rows of RenderToImage from `firstRow`, at most kStripHeight of them, drawn through `strip`. An image drawn a
+    /// strip at a time can be spread over several frames.
+    Image RenderStrip(int firstRow, RenderTarget& strip) const;
+    static constexpr int kStripHeight = 256;
 
     void OnAttached() override;
 

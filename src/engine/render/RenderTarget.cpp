@@ -67,6 +67,14 @@ Image RenderTarget::ReadPixels() {
     return image;
 }
 
+void RenderTarget::Prepare() {
+    if (!GetRenderer().hasGl()) return;
+    BindMultisampled();
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Resolve();
+}
+
 void RenderTarget::ReleaseMultisampled() {
     _multisampled.reset();
 }

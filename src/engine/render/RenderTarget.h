@@ -27,6 +27,10 @@ public:
     /// Gives the graphics memory back; the contents are lost.
     void Release();
 
+    /// Takes the graphics memory and resolves once. A driver that compiles code for the first resolve of a new shape
+    /// of target then does it now, and not in the frame that needs the image.
+    void Prepare();
+
     // For the renderer
 
     void Bind();
