@@ -116,5 +116,38 @@ TEST_F(Render, MasksAndGroupsApplyToTheirChildren) {
     EXPECT_NEAR(ColorAt(area.center()).r, 128, 1);
 }
 
+TEST_F(Render, AnOpaquePanelLooksTheSameWhenOnlyTheWorldBehindItMoves) {
+    camera.SetBackground(kBlack);
+    MeshRenderer& square = AddSquare({0, -3, 0}, 2, kRed);
+    auto& preview = NewObject().Add<Camera>();
+    preview.object().SetLocalPosition({0, 0, -10});
+    preview.SetTarget(RenderTarget::Create(64, 64));
+    preview.SetBackground(kBlack);
+
+    auto& panel = NewObject().Add<Canvas>().object().AddChild("Panel").Add<UiImage>();
+    panel.rect().AlongBottom(1000);
+    auto& badge = panel.object().AddChild("Badge").Add<UiImage>();
+    badge.SetColor(Color(0, 0, 1, 0.5f));
+    badge.rect().Place(Anchor::kRight, {-100, 0}, {400, 400});
+    auto& picture = panel.object().AddChild("Picture").Add<UiImage>();
+    picture.SetTexture(preview.target()->texture());
+    picture.rect().Place(Anchor::kLeft, {100, 0}, {400, 400});
+    const Vec2 inPicture = picture.rect().ScreenBounds().center();
+    EXPECT_EQ(ColorAt(inPicture), kBlack);
+
+    square.object().SetLocalXY({0, 3});
+    const Image moved = GetRenderer().ReadScreen();
+    EXPECT_EQ(ColorInWorld({0, 3}), kRed);
+    badge.SetColor(kRed);
+    GetRenderer().ReadScreen();
+    badge.SetColor(Color(0, 0, 1, 0.5f));
+    const Image repainted = GetRenderer().ReadScreen();
+    ASSERT_EQ(moved.pixels.size(), repainted.pixels.size());
+    EXPECT_TRUE(moved.pixels == repainted.pixels) << "the panel kept from an earlier frame differs from a new one";
+
+    square.object().SetLocalXY({0, 0});
+    EXPECT_EQ(ColorAt(inPicture), kRed) << "a picture of the world in the panel follows the world";
+}
+
 }  // namespace
 }  // namespace Tessarune

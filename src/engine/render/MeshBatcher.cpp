@@ -39,7 +39,6 @@ void main() {
 MeshBatcher::MeshBatcher() {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     SetVertexAttribute(0, 2, sizeof(Vertex), offsetof(Vertex, position));
     SetVertexAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
     SetVertexAttribute(2, 1, sizeof(Vertex), offsetof(Vertex, slot));
@@ -153,15 +152,41 @@ const Program& MeshBatcher::ProgramFor(const Shader& shader, int variant) {
     return _programs.try_emplace({&shader, variant}, shader.file, variant, LayoutOf(shader).prelude).first->second;
 }
 
-void MeshBatcher::Draw(std::span<const DrawList::Item> items, const Rect& view) {
+MeshBatcher::Batch& MeshBatcher::BatchOf(std::span<const DrawList::Item> items) {
+    // Meshes never change, so the same meshes at the same places in the vertex buffer make the same triangles.
+    const auto isSame = [this, items](const Batch& batch) {
+        return batch.generation == _generation &&
+               std::equal(items.begin(), items.end(), batch.meshes.begin(), batch.meshes.end(),
+                          [](const DrawList::Item& item, const auto& known) {
+                              return item.mesh == known.first && item.mesh->batched.firstVertex == known.second;
+                          });
+    };
+    constexpr std::size_t kMostBatches = 256;
+    if (_batches.size() > kMostBatches) _batches.clear();
+    Batch& batch = _batches[items.front().mesh];
+    if (isSame(batch)) return batch;
+
+    batch.meshes.clear();
+    batch.generation = _generation;
     _indices.clear();
     for (const DrawList::Item& item : items) {
         const std::vector<std::uint32_t>& triangles = item.mesh->mesh->triangles;
         const std::uint32_t first = item.mesh->batched.firstVertex;
+        batch.meshes.emplace_back(item.mesh, first);
         _indices.resize(_indices.size() + triangles.size());
         std::transform(triangles.begin(), triangles.end(), _indices.end() - std::ssize(triangles),
                        [first](std::uint32_t index) { return first + index; });
     }
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
+                 _indices.data(), GL_STATIC_DRAW);
+    batch.indexCount = _indices.size();
+    return batch;
+}
+
+void MeshBatcher::Draw(std::span<const DrawList::Item> items, const Rect& view) {
+    const Batch& batch = BatchOf(items);
 
     MeshInstance& sample = *items.front().mesh;
     const ShaderPass& pass = sample.pass();
@@ -178,9 +203,8 @@ void MeshBatcher::Draw(std::span<const DrawList::Item> items, const Rect& view) 
     (pass.isOpaque ? glDisable : glEnable)(GL_BLEND);
 
     glBindVertexArray(_vertexArray);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
-                 _indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, nullptr);
     ++Gl::drawCount;
 }
 

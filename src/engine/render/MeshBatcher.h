@@ -28,6 +28,15 @@ private:
         float slot;
     };
 
+    /// The triangles of one call, kept on the graphics card while the same meshes are drawn together again, as they are
+    /// in every frame in which only the camera moves.
+    struct Batch {
+        std::vector<std::pair<const MeshInstance*, std::uint32_t>> meshes;
+        std::uint64_t generation = 0;
+        Gl::Buffer indices;
+        std::size_t indexCount = 0;
+    };
+
     /// Where each of a shader's properties lies in a slot, counted in floats.
     struct SlotLayout {
         std::vector<std::pair<PropertyId, int>> offsets;
@@ -38,17 +47,18 @@ private:
     void StartOver(std::span<const DrawList::Item> items);
     void AppendVertices(const DrawList::Item& item, std::vector<Vertex>& vertices);
     void WriteSlot(MeshInstance& instance);
+    Batch& BatchOf(std::span<const DrawList::Item> items);
     const SlotLayout& LayoutOf(const Shader& shader);
     const Program& ProgramFor(const Shader& shader, int variant);
 
     Gl::VertexArray _vertexArray;
     Gl::Buffer _vertexBuffer;
-    Gl::Buffer _indexBuffer;
     Gl::TextureName _slotTexture;
     std::map<const Shader*, SlotLayout> _layouts;
     std::map<std::pair<const Shader*, int>, Program> _programs;
     std::vector<Vec4> _slots;
     std::vector<std::uint32_t> _indices;
+    std::map<const MeshInstance*, Batch> _batches;
     std::uint64_t _generation = 1;
     std::size_t _vertexCount = 0;
     std::size_t _vertexCapacity = 0;

@@ -65,11 +65,23 @@ Painter::~Painter() = default;
 
 void Painter::Begin(int width, int height) {
     state = {.scissor = Rect::FromCorners({0, 0}, Vec2(width, height))};
-    _batch->quads.Begin(Vec2(width, height));
+    _targetSize = Vec2(width, height);
+    _opaqueBand = {};
+    _batch->quads.Begin(_targetSize);
 }
 
 void Painter::Flush() {
     _batch->quads.Flush();
+}
+
+void Painter::NoteOpaque(const Rect& pixels) {
+    // Whole pixels only, and only what the scissor lets through.
+    const Rect scissor = Rect::FromCorners(glm::ceil(state.scissor.min()), glm::floor(state.scissor.max()));
+    const Rect covered = pixels.Intersection(scissor);
+    if (covered.IsEmpty() || covered.x > 0 || covered.max().x < _targetSize.x) return;
+    if (covered.y > 0 && covered.max().y < _targetSize.y) return;
+    const Rect band = covered.Intersection(Rect::FromCorners({0, 0}, _targetSize));
+    if (band.width * band.height > _opaqueBand.width * _opaqueBand.height) _opaqueBand = band;
 }
 
 void Painter::Clip(const Rect& rect, float radius) {
@@ -113,6 +125,12 @@ void Painter::DrawBox(const Box& box) {
             glm::mix(glm::mix(colors[0], colors[1], inside.x), glm::mix(colors[2], colors[3], inside.x), inside.y);
         if (!isSquare) quad[i].local = (point - box.rect.center()) * scale;
         if (box.texture) quad[i].uv = Vec2(0, 1) + Vec2(1, -1) * (box.uv.min() + box.uv.size() * share);
+    }
+
+    const bool isOpaque = std::all_of(colors.begin(), colors.end(), [](Vec4 color) { return color.a >= 1; });
+    if (isSquare && isOpaque && !box.texture && state.roundClipRadius <= 0) {
+        NoteOpaque(Rect::FromCorners(glm::min(quad[0].position, quad[3].position),
+                                     glm::max(quad[0].position, quad[3].position)));
     }
 
     if (box.texture) {

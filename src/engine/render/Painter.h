@@ -57,9 +57,18 @@ public:
     /// Narrows the state to a local rectangle. Rectangles add up; of rounded ones the last holds.
     void Clip(const Rect& rect, float radius = 0);
 
+    /// Of the whole rows of target pixels that an opaque box has covered across the target's width since Begin, the
+    /// largest band that reaches the target's lower or upper edge, or an empty rectangle. Since nothing shows through
+    /// an opaque box, these pixels would look the same whatever was beneath them.
+    Rect opaqueBand() const { return _opaqueBand; }
+
 private:
     struct Batch;
     std::unique_ptr<Batch> _batch;
+    Vec2 _targetSize{0, 0};
+    Rect _opaqueBand;
+
+    void NoteOpaque(const Rect& pixels);
 };
 
 }  // namespace Tessarune

@@ -37,6 +37,20 @@ struct BatchKey {
     auto operator<=>(const BatchKey&) const = default;
 };
 
+/// Copies whole rows of pixels, which the painter counts from the lower edge while GL counts them from the upper.
+void CopyRows(RenderTarget& from, const Rect& fromPixels, RenderTarget& to, const Rect& toPixels) {
+    const auto rows = [](const RenderTarget& target, const Rect& pixels) {
+        return glm::ivec4(RoundToInt(pixels.x), target.height() - RoundToInt(pixels.max().y),
+                          RoundToInt(pixels.max().x), target.height() - RoundToInt(pixels.y));
+    };
+    const glm::ivec4 source = rows(from, fromPixels);
+    const glm::ivec4 target = rows(to, toPixels);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.Framebuffer());
+    glBlitFramebuffer(source.x, source.y, source.z, source.w, target.x, target.y, target.z, target.w,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void SortFarToNear(std::vector<DrawList::Item>& items) {
     std::vector<std::tuple<float, int, BatchKey, std::size_t>> order;
     order.reserve(items.size());
@@ -69,6 +83,7 @@ Renderer::Renderer(bool hasGl) {
 }
 
 Renderer::~Renderer() {
+    _uiBand.reset();
     _screen.reset();
     _batcher.reset();
     _painter.reset();
@@ -118,22 +133,45 @@ void Renderer::DrawIfChanged() {
     Gl::drawCount = 0;
 
     const glm::ivec2 size = glm::max(ToWindowPixels(GetScreen().bounds()).size(), 1.0f);
-    if (!_screen || _screen->width() != size.x || _screen->height() != size.y) {
-        _screen = std::make_unique<RenderTarget>(size.x, size.y);
-    }
+    const bool isNewScreen = !_screen || _screen->width() != size.x || _screen->height() != size.y;
+    if (isNewScreen) _screen = std::make_unique<RenderTarget>(size.x, size.y);
+    const bool hasUiChanged = _drawnUi != Changes::ui || isNewScreen;
     DrawCameras(_drawnWorld != Changes::world);
-
-    _screen->Bind();
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _painter->Begin(size.x, size.y);
-    _painter->state.transform = Affine::From({0, 0}, Vec2(size) / GetScreen().size());
-    GetUiSystem().Paint(*_painter);
-    _painter->Flush();
+    PaintUi(hasUiChanged);
 
     _drawnWorld = Changes::world;
     _drawnUi = Changes::ui;
     _drawCount = Gl::drawCount;
     ++_framesDrawn;
+}
+
+void Renderer::PaintUi(bool hasUiChanged) {
+    const glm::ivec2 size(_screen->width(), _screen->height());
+    const bool keepsBand = !hasUiChanged && _targetPasses == _targetPassesInBand && _uiBand && !_uiBandPixels.IsEmpty();
+    if (keepsBand) CopyRows(*_uiBand, Rect::FromCorners({0, 0}, _uiBandPixels.size()), *_screen, _uiBandPixels);
+
+    _screen->Bind();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _painter->Begin(size.x, size.y);
+    _painter->state.transform = Affine::From({0, 0}, Vec2(size) / GetScreen().size());
+    if (keepsBand) {
+        // The band reaches the lower or the upper edge across the whole width, so the rest is one rectangle.
+        const bool isLow = _uiBandPixels.y <= 0;
+        _painter->state.scissor = isLow ? Rect::FromCorners({0, _uiBandPixels.max().y}, Vec2(size))
+                                        : Rect::FromCorners({0, 0}, {size.x, _uiBandPixels.y});
+    }
+    GetUiSystem().Paint(*_painter);
+    _painter->Flush();
+    if (keepsBand) return;
+
+    _uiBandPixels = _painter->opaqueBand();
+    _targetPassesInBand = _targetPasses;
+    if (_uiBandPixels.IsEmpty()) return;
+    const glm::ivec2 bandSize = _uiBandPixels.size();
+    if (!_uiBand || _uiBand->width() != bandSize.x || _uiBand->height() != bandSize.y) {
+        _uiBand = std::make_unique<RenderTarget>(bandSize.x, bandSize.y);
+    }
+    CopyRows(*_screen, _uiBandPixels, *_uiBand, Rect::FromCorners({0, 0}, _uiBandPixels.size()));
 }
 
 void Renderer::DrawCameras(bool hasWorldChanged) {
@@ -169,6 +207,7 @@ void Renderer::RenderCamera(const Camera& camera, RenderTarget& target) {
 
 void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& target) {
     if (!hasGl()) return;
+    if (&target != camera._screenImage.get()) ++_targetPasses;
     DrawList list{.pass = ++_passCount, .view = view};
     const float nearest = WorldZ(camera.object());
     DropEmpty(_renderables);

@@ -59,11 +59,19 @@ public:
 private:
     void DrawIfChanged();
     void DrawCameras(bool hasWorldChanged);
+    void PaintUi(bool hasUiChanged);
     Rect ToWindowPixels(const Rect& screenRect) const;
 
     std::unique_ptr<Painter> _painter;
     std::unique_ptr<MeshBatcher> _batcher;
     std::unique_ptr<RenderTarget> _screen;
+    /// The UI's pixels in the painter's opaque band when they were last painted in full, so that a frame in which
+    /// only the world changed paints only the rest of the UI.
+    std::unique_ptr<RenderTarget> _uiBand;
+    Rect _uiBandPixels;
+    /// Counts the passes into targets that the UI may show, which can change it without any change to the UI.
+    std::uint64_t _targetPasses = 0;
+    std::uint64_t _targetPassesInBand = 0;
     std::vector<Handle<Camera>> _cameras;
     std::vector<Handle<Renderable>> _renderables;
     float _renderScale = 1;
