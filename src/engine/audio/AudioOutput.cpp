@@ -1,25 +1,59 @@
 #include "engine/audio/AudioOutput.h"
 
+#include <SDL.h>
+
+#include <atomic>
+
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
 
 namespace Tessarune {
 
+/// The sound card being opened. The thread is SDL's own, because SDL frees what it keeps for a thread (its error
+/// text) only when it started that thread.
+struct AudioOutput::Opening {
+    SDL_Thread* thread = nullptr;
+    std::unique_ptr<AudioDevice> device;
+    std::atomic<bool> isDone = false;
+
+    static int Run(void* data) {
+        auto& opening = *static_cast<Opening*>(data);
+        try {
+            opening.device = AudioDevice::Open();
+        } catch (const std::exception& error) {
+            Log::Warning("[Audio] No sound device, running silently: {}", error.what());
+        }
+        opening.isDone.store(true, std::memory_order_release);
+        return 0;
+    }
+};
+
 AudioOutput::AudioOutput(bool usesDevice) {
+    if (!usesDevice) return;
     // The window is open by now, so the audio subsystem starts while nothing else starts one.
-    if (usesDevice) _opening = std::async(std::launch::async, AudioDevice::Open);
+    _opening = std::make_unique<Opening>();
+    _opening->thread = SDL_CreateThread(&Opening::Run, "sound card", _opening.get());
+    if (!_opening->thread) Opening::Run(_opening.get());
 }
 
-AudioOutput::~AudioOutput() = default;
+AudioOutput::~AudioOutput() {
+    if (_opening && _opening->thread) SDL_WaitThread(_opening->thread, nullptr);
+}
+
+void AudioOutput::FinishOpening() {
+    if (_opening->thread) SDL_WaitThread(_opening->thread, nullptr);
+    auto device = std::move(_opening->device);
+    _opening.reset();
+    TakeDevice(std::move(device));
+}
 
 bool AudioOutput::HasDevice() {
-    if (_opening.valid()) TakeDevice(_opening.get());
+    if (_opening) FinishOpening();
     return _device != nullptr;
 }
 
 void AudioOutput::TakeOpenedDevice() {
-    if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        TakeDevice(_opening.get());
-    }
+    if (_opening && _opening->isDone.load(std::memory_order_acquire)) FinishOpening();
 }
 
 void AudioOutput::TakeDevice(std::unique_ptr<AudioDevice> device) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <future>
+#include <memory>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Event.h"
@@ -50,10 +50,13 @@ public:
     void StopEffects();
 
 private:
+    struct Opening;
+
     void TakeDevice(std::unique_ptr<AudioDevice> device);
+    void FinishOpening();
     void ApplyToDevice();
 
-    std::future<std::unique_ptr<AudioDevice>> _opening;
+    std::unique_ptr<Opening> _opening;
     std::unique_ptr<AudioDevice> _device;
     AudioClip _track;
     bool _isTrackOnDevice = false;
