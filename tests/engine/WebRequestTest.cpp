@@ -3,8 +3,10 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <semaphore>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Strings.h"
 #include "engine/image/Png.h"
@@ -193,6 +195,16 @@ TEST_F(WebRequestTest, AnUploadStallsOnlyWhenNoByteMovesEitherWay) {
         while (upload.uploadedBytes() <= sent && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
         RunSeconds(kStall * 0.6);
         ASSERT_FALSE(upload.IsDone()) << "failed at step " << step << ": " << upload.response().error;
+    }
+    // Game time runs far faster than the line here, so the bytes freed by the last read must be on their way
+    // before the silence is timed.
+    for (auto [bytes, since] = std::pair{upload.uploadedBytes(), std::chrono::steady_clock::now()};
+         std::chrono::steady_clock::now() - since < std::chrono::milliseconds(300);) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (const std::size_t now = upload.uploadedBytes(); now != bytes) {
+            bytes = now;
+            since = std::chrono::steady_clock::now();
+        }
     }
     RunSeconds(kStall * 1.5);
     EXPECT_EQ(upload.response().error, "Request timeout");
