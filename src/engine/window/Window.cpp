@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <thread>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/image/Png.h"
@@ -29,6 +30,7 @@ glm::ivec2 FitToDisplay(glm::ivec2 shape) {
     return glm::ivec2(Vec2(shape) * std::min(scales.x, scales.y)) / 2 * 2;
 }
 
+/// Starts the video and asks for the context that the renderer draws with.
 void StartVideo(bool isOffscreen) {
     if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // A test run must stay interruptible; the game turns both signals into a quit event.
@@ -42,6 +44,13 @@ void StartVideo(bool isOffscreen) {
                                 SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
     if (!mayFindDisplay) throw std::runtime_error(kNoDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 }
 
 /// Without a display SDL quietly falls back to drawing nowhere.
@@ -85,6 +94,14 @@ struct Window::Context {
     SDL_Window* window = nullptr;
     SDL_GLContext gl = nullptr;
 
+    void Open(const std::string& title, glm::ivec2 size) {
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window) gl = SDL_GL_CreateContext(window);
+        if (gl || !window) return;
+        SDL_DestroyWindow(std::exchange(window, nullptr));
+    }
+
     ~Context() {
         if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
@@ -96,18 +113,20 @@ Window::Window(const WindowOptions& options) : _context(std::make_unique<Context
     StartVideo(options.isOffscreen);
     if (FellBackToNoDisplay()) throw std::runtime_error(kNoDisplay);
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-
     _size = options.size ? *options.size : FitToDisplay(options.shape);
     if (_size.x <= _panelWidth) throw std::runtime_error("The window is too narrow for its side panel");
-    _context->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x,
-                                        _size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (_context->window) _context->gl = SDL_GL_CreateContext(_context->window);
+    // EGL is the native way to an ES context, and on X11 it starts the driver in less time than GLX does; GLX is
+    // there for systems without EGL.
+    const bool mayChooseInterface = !SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+    if (mayChooseInterface) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    _context->Open(options.title, _size);
+    if (!_context->gl && mayChooseInterface) {
+        // Once it has gone the EGL way, SDL keeps to it until the video starts again.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        StartVideo(options.isOffscreen);
+        _context->Open(options.title, _size);
+    }
     if (!_context->gl) Fail("Cannot open a window with OpenGL ES 3");
     if (options.isOffscreen) return;
     SDL_GL_SetSwapInterval(1);
