@@ -59,7 +59,7 @@ struct Painter::Batch {
     }
 };
 
-Painter::Painter() : _batch(std::make_unique<Batch>()) {}
+Painter::Painter() = default;
 
 Painter::~Painter() = default;
 
@@ -67,11 +67,13 @@ void Painter::Begin(int width, int height) {
     state = {.scissor = Rect::FromCorners({0, 0}, Vec2(width, height))};
     _targetSize = Vec2(width, height);
     _opaqueBand = {};
+    // Made for the first frame rather than with the renderer, so that the game's clock starts sooner.
+    if (!_batch) _batch = std::make_unique<Batch>();
     _batch->quads.Begin(_targetSize);
 }
 
 void Painter::Flush() {
-    _batch->quads.Flush();
+    if (_batch) _batch->quads.Flush();
 }
 
 void Painter::NoteOpaque(const Rect& pixels) {

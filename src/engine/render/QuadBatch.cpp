@@ -11,7 +11,7 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 
 }  // namespace
 
-QuadBatch::QuadBatch() : _programs{Program(kShaderFile, 0), Program(kShaderFile, 1), Program(kShaderFile, 2)} {
+QuadBatch::QuadBatch() {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     SetVertexAttribute(0, 2, sizeof(Vertex), offsetof(Vertex, position));
@@ -46,7 +46,10 @@ void QuadBatch::Add(const Quad& quad, Kind kind, GLuint texture, const Rect& sci
 
 void QuadBatch::Flush() {
     if (_vertices.empty()) return;
-    const Program& program = _programs[static_cast<int>(_kind)];
+    // A variant that is never drawn with is never built.
+    auto& built = _programs[static_cast<int>(_kind)];
+    if (!built) built = std::make_unique<Program>(kShaderFile, static_cast<int>(_kind));
+    const Program& program = *built;
     program.Use();
     glUniform2f(program.Uniform("uTargetSize"), _targetSize.x, _targetSize.y);
     glBindTexture(GL_TEXTURE_2D, _texture);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -37,7 +38,7 @@ public:
 private:
     bool CanKeepScissor(const Rect& scissor, const Rect& bounds) const;
 
-    std::array<Program, 3> _programs;
+    std::array<std::unique_ptr<Program>, 3> _programs;
     Gl::VertexArray _vertexArray;
     Gl::Buffer _vertexBuffer;
     std::vector<Vertex> _vertices;
