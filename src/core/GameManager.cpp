@@ -58,7 +58,9 @@ Routine GameManager::RunStartSequence() {
 
     co_await Seconds(kPermissionDelay);
     RequestNotif();
-    co_await Until([] { return GameSessionData::wasRequestNotifCompleted; });
+    // A device that answers at once should not cost the start a frame.
+    if (!GameSessionData::wasRequestNotifCompleted)
+        co_await Until([] { return GameSessionData::wasRequestNotifCompleted; });
     consentManager->UpdateConsentStatus();
 }
 

@@ -8,14 +8,51 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/storage/Files.h"
-#include "platform/AnswerLater.h"
 
 namespace Tessarune::Platform {
 namespace {
 
 using WallClock = std::chrono::system_clock;
-using Bubble = std::unique_ptr<NotifyNotification, decltype(&g_object_unref)>;
+
+/// The notification library and the desktop libraries under it take a while to load, and most runs show no
+/// reminder, so the thread that shows the first one opens it.
+struct NotifyLibrary {
+    decltype(&::notify_is_initted) notify_is_initted = nullptr;
+    decltype(&::notify_init) notify_init = nullptr;
+    decltype(&::notify_notification_new) notify_notification_new = nullptr;
+    decltype(&::notify_notification_set_urgency) notify_notification_set_urgency = nullptr;
+    decltype(&::notify_notification_show) notify_notification_show = nullptr;
+    decltype(&::notify_notification_close) notify_notification_close = nullptr;
+    decltype(&::g_object_unref) g_object_unref = nullptr;
+
+    /// Throws, and tries again on the next call, when the library or a function is missing.
+    static const NotifyLibrary& Get() {
+        static const NotifyLibrary notify = Open();
+        return notify;
+    }
+
+private:
+    static NotifyLibrary Open() {
+        const SharedLibrary library("libnotify.so.4");
+        NotifyLibrary notify;
+        library.Find(notify.notify_is_initted, "notify_is_initted");
+        library.Find(notify.notify_init, "notify_init");
+        library.Find(notify.notify_notification_new, "notify_notification_new");
+        library.Find(notify.notify_notification_set_urgency, "notify_notification_set_urgency");
+        library.Find(notify.notify_notification_show, "notify_notification_show");
+        library.Find(notify.notify_notification_close, "notify_notification_close");
+        // The object library comes with it.
+        library.Find(notify.g_object_unref, "g_object_unref");
+        return notify;
+    }
+};
+
+struct Unref {
+    void operator()(NotifyNotification* bubble) const { NotifyLibrary::Get().g_object_unref(bubble); }
+};
+using Bubble = std::unique_ptr<NotifyNotification, Unref>;
 
 constexpr std::chrono::milliseconds kLongestWaitAtExit{300};
 
@@ -29,18 +66,23 @@ struct Entry {
 
 /// Shows the entry, in the place of its earlier bubble if there is one. Returns what went wrong, if anything.
 std::optional<std::string> ShowBubble(const Entry& entry, int id, std::map<int, Bubble>& bubbles) {
-    if (!notify_is_initted() && !notify_init(entry.appName.c_str())) return "libnotify did not start";
+    const NotifyLibrary* notify = nullptr;
+    try {
+        notify = &NotifyLibrary::Get();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    if (!notify->notify_is_initted() && !notify->notify_init(entry.appName.c_str())) return "libnotify did not start";
     if (!bubbles.contains(id)) {
-        bubbles.emplace(id, Bubble(notify_notification_new(entry.content.title.c_str(), entry.content.body.c_str(),
-                                                           entry.icon.c_str()),
-                                   g_object_unref));
+        bubbles.emplace(id, Bubble(notify->notify_notification_new(entry.content.title.c_str(),
+                                                                   entry.content.body.c_str(), entry.icon.c_str())));
     }
     NotifyNotification* bubble = bubbles.at(id).get();
     // The urgency above normal is for alarms: it never fades and breaks through do-not-disturb.
-    notify_notification_set_urgency(bubble, entry.isQuiet ? NOTIFY_URGENCY_LOW : NOTIFY_URGENCY_NORMAL);
+    notify->notify_notification_set_urgency(bubble, entry.isQuiet ? NOTIFY_URGENCY_LOW : NOTIFY_URGENCY_NORMAL);
 
     GError* error = nullptr;
-    if (notify_notification_show(bubble, &error)) return std::nullopt;
+    if (notify->notify_notification_show(bubble, &error)) return std::nullopt;
     std::string problem = error ? error->message : "no reason given";
     g_clear_error(&error);
     bubbles.erase(id);
@@ -48,7 +90,9 @@ std::optional<std::string> ShowBubble(const Entry& entry, int id, std::map<int, 
 }
 
 void CloseBubble(int id, std::map<int, Bubble>& bubbles) {
-    if (const auto shown = bubbles.extract(id)) notify_notification_close(shown.mapped().get(), nullptr);
+    // A bubble was shown, so the library is open.
+    if (const auto shown = bubbles.extract(id))
+        NotifyLibrary::Get().notify_notification_close(shown.mapped().get(), nullptr);
 }
 
 }  // namespace
@@ -116,8 +160,9 @@ DesktopNotifications::~DesktopNotifications() {
     }
 }
 
-void DesktopNotifications::RequestPermission(const Owner& owner, std::function<void(bool allowed)> done) {
-    AnswerLater(owner, std::move(done), true);
+void DesktopNotifications::RequestPermission(const Owner&, std::function<void(bool allowed)> done) {
+    // The desktop asks nobody, so the answer is known at once, and the start need not wait a frame for it.
+    if (done) done(true);
 }
 
 int DesktopNotifications::Schedule(const LocalNotification& notification, const std::string& channelId) {
