@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/Strings.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/Transfer.h"
 #include "engine/net/Url.h"
 
@@ -16,14 +17,22 @@ constexpr long kMostRedirects = 5;
 constexpr long kLongestIdleSeconds = 3;
 constexpr long kFirstErrorStatus = 400;
 
+void FreeUrl(CURLU* url) {
+    Curl().url_cleanup(url);
+}
+
+void FreeText(char* text) {
+    Curl().free(text);
+}
+
 bool IsLoopback(const std::string& address) {
-    const Owned<CURLU, curl_url_cleanup> url(curl_url());
+    const Owned<CURLU, FreeUrl> url(Curl().url());
     char* found = nullptr;
-    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(url.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK) {
+    if (Curl().url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+        Curl().url_get(url.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK) {
         return false;
     }
-    const Owned<char, curl_free> host(found);
+    const Owned<char, FreeText> host(found);
     if (in_addr number{}; inet_pton(AF_INET, found, &number) == 1) {
         return ntohl(number.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
     }
@@ -32,10 +41,11 @@ bool IsLoopback(const std::string& address) {
 
 }  // namespace
 
-CurlCall::CurlCall(CURLM* multi, std::shared_ptr<Exchange> exchange) : _multi(multi), _exchange(std::move(exchange)) {}
+CurlCall::CurlCall(CURLM* multi, std::shared_ptr<Exchange> exchange)
+    : _multi(multi), _exchange(std::move(exchange)), _easy(Curl().easy_init()) {}
 
 CurlCall::~CurlCall() {
-    if (_easy) curl_multi_remove_handle(_multi, _easy.get());
+    if (_easy) Curl().multi_remove_handle(_multi, _easy.get());
 }
 
 CURL* CurlCall::Start(const Path& caFile) {
@@ -46,61 +56,61 @@ CURL* CurlCall::Start(const Path& caFile) {
         return nullptr;
     }
 
-    curl_easy_setopt(easy, CURLOPT_URL, options.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kLongestIdleSeconds);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CurlCall::OnConnected);
-    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlCall::OnBytes);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    if (IsLoopback(options.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    Curl().easy_setopt(easy, CURLOPT_URL, options.url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    Curl().easy_setopt(easy, CURLOPT_MAXAGE_CONN, kLongestIdleSeconds);
+    Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    Curl().easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CurlCall::OnConnected);
+    Curl().easy_setopt(easy, CURLOPT_PREREQDATA, this);
+    Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlCall::OnBytes);
+    Curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (IsLoopback(options.url)) Curl().easy_setopt(easy, CURLOPT_PROXY, "");
     if (!caFile.empty()) Trust(caFile);
     if (!options.form.empty()) AttachForm();
 
-    if (curl_multi_add_handle(_multi, easy) == CURLM_OK) return easy;
+    if (Curl().multi_add_handle(_multi, easy) == CURLM_OK) return easy;
     End(CURLE_FAILED_INIT);
     return nullptr;
 }
 
 void CurlCall::Trust(const Path& caFile) {
-    const curl_version_info_data& defaults = *curl_version_info(CURLVERSION_NOW);
+    const curl_version_info_data& defaults = *Curl().version_info(CURLVERSION_NOW);
     // The file takes the place of the system's bundle. Where the system also has a folder of certificates, that
     // stays in force and is far quicker to search; elsewhere the two files are joined.
     if (defaults.capath || !defaults.cainfo) {
-        curl_easy_setopt(_easy.get(), CURLOPT_CAINFO, caFile.c_str());
+        Curl().easy_setopt(_easy.get(), CURLOPT_CAINFO, caFile.c_str());
         return;
     }
     std::string joined = Files::TryRead(defaults.cainfo).value_or("") + "\n" + Files::TryRead(caFile).value_or("");
     curl_blob blob{joined.data(), joined.size(), CURL_BLOB_COPY};
-    curl_easy_setopt(_easy.get(), CURLOPT_CAINFO_BLOB, &blob);
+    Curl().easy_setopt(_easy.get(), CURLOPT_CAINFO_BLOB, &blob);
 }
 
 void CurlCall::AttachForm() {
-    _form.reset(curl_mime_init(_easy.get()));
+    _form.reset(Curl().mime_init(_easy.get()));
     for (const FormPart& source : _exchange->options.form) {
-        curl_mimepart* part = curl_mime_addpart(_form.get());
-        curl_mime_name(part, source.name.c_str());
-        curl_mime_data(part, source.content.data(), source.content.size());
+        curl_mimepart* part = Curl().mime_addpart(_form.get());
+        Curl().mime_name(part, source.name.c_str());
+        Curl().mime_data(part, source.content.data(), source.content.size());
         if (source.contentType.empty()) continue;
-        curl_mime_filename(part, source.fileName.c_str());
-        curl_mime_type(part, source.contentType.c_str());
+        Curl().mime_filename(part, source.fileName.c_str());
+        Curl().mime_type(part, source.contentType.c_str());
     }
-    curl_easy_setopt(_easy.get(), CURLOPT_MIMEPOST, _form.get());
+    Curl().easy_setopt(_easy.get(), CURLOPT_MIMEPOST, _form.get());
     // A long upload is no stall, although nothing comes back until it ends.
-    curl_easy_setopt(_easy.get(), CURLOPT_XFERINFOFUNCTION, &CurlCall::OnProgress);
-    curl_easy_setopt(_easy.get(), CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(_easy.get(), CURLOPT_NOPROGRESS, 0L);
+    Curl().easy_setopt(_easy.get(), CURLOPT_XFERINFOFUNCTION, &CurlCall::OnProgress);
+    Curl().easy_setopt(_easy.get(), CURLOPT_XFERINFODATA, this);
+    Curl().easy_setopt(_easy.get(), CURLOPT_NOPROGRESS, 0L);
     // A form that a redirect turned into a GET would be lost and still look sent.
-    curl_easy_setopt(_easy.get(), CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+    Curl().easy_setopt(_easy.get(), CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
     // Asking leave to send the body costs a round trip.
-    _headers.reset(curl_slist_append(nullptr, "Expect:"));
-    curl_easy_setopt(_easy.get(), CURLOPT_HTTPHEADER, _headers.get());
+    _headers.reset(Curl().slist_append(nullptr, "Expect:"));
+    Curl().easy_setopt(_easy.get(), CURLOPT_HTTPHEADER, _headers.get());
 }
 
 int CurlCall::OnConnected(void* call, char*, char*, int, int) {
@@ -126,16 +136,28 @@ int CurlCall::OnProgress(void* call, curl_off_t, curl_off_t, curl_off_t, curl_of
 
 void CurlCall::End(CURLcode result) {
     long status = 0;
-    if (_easy) curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (_easy) Curl().easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     _exchange->status = static_cast<int>(status);
     if (status >= kFirstErrorStatus) {
         _exchange->error = fmt::format("HTTP status {}", status);
     } else if (_isTooLarge) {
         _exchange->error = "The reply is too large";
     } else if (result != CURLE_OK) {
-        _exchange->error = curl_easy_strerror(result);
+        _exchange->error = Curl().easy_strerror(result);
     }
     _exchange->hasEnded = true;
+}
+
+void CurlCall::FreeHeaders(curl_slist* headers) {
+    Curl().slist_free_all(headers);
+}
+
+void CurlCall::FreeForm(curl_mime* form) {
+    Curl().mime_free(form);
+}
+
+void CurlCall::FreeHandle(CURL* easy) {
+    Curl().easy_cleanup(easy);
 }
 
 bool CurlCall::IsCancelled() const {

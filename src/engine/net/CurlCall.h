@@ -33,9 +33,13 @@ private:
 
     CURLM* _multi;
     std::shared_ptr<Exchange> _exchange;
-    Owned<curl_slist, curl_slist_free_all> _headers;
-    Owned<curl_mime, curl_mime_free> _form;
-    Owned<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
+    static void FreeHeaders(curl_slist* headers);
+    static void FreeForm(curl_mime* form);
+    static void FreeHandle(CURL* easy);
+
+    Owned<curl_slist, FreeHeaders> _headers;
+    Owned<curl_mime, FreeForm> _form;
+    Owned<CURL, FreeHandle> _easy;
     bool _isTooLarge = false;
 };
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/net/CurlCall.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/Transfer.h"
 
 namespace Tessarune {
@@ -15,11 +16,16 @@ constexpr long kConnectionsPerHost = 6;
 constexpr int kLongestSleepMilliseconds = 1000;
 
 CURLM* NewMulti() {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURLM* multi = started == CURLE_OK ? curl_multi_init() : nullptr;
+    const CurlLibrary& curl = Curl();
+    static const CURLcode started = curl.global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = started == CURLE_OK ? curl.multi_init() : nullptr;
     if (!multi) throw std::runtime_error("The network library did not start");
-    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+    curl.multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
     return multi;
+}
+
+void FreeMulti(CURLM* multi) {
+    Curl().multi_cleanup(multi);
 }
 
 /// A write to a connection that the host has closed must fail, not end the program.
@@ -34,7 +40,7 @@ void BlockBrokenPipeSignal() {
 
 struct NetworkThread::Loop {
     Path caFile;
-    Owned<CURLM, curl_multi_cleanup> multi{NewMulti()};
+    Owned<CURLM, FreeMulti> multi{NewMulti()};
     std::map<CURL*, std::unique_ptr<CurlCall>> calls;
 
     std::mutex mutex;
@@ -47,9 +53,9 @@ struct NetworkThread::Loop {
         while (StartAdded()) {
             std::erase_if(calls, [](const auto& entry) { return entry.second->IsCancelled(); });
             int running = 0;
-            curl_multi_perform(multi.get(), &running);
+            Curl().multi_perform(multi.get(), &running);
             EndFinished();
-            curl_multi_poll(multi.get(), nullptr, 0, kLongestSleepMilliseconds, nullptr);
+            Curl().multi_poll(multi.get(), nullptr, 0, kLongestSleepMilliseconds, nullptr);
         }
         calls.clear();
         // Closing a connection writes to it, so that too belongs on this thread.
@@ -73,7 +79,7 @@ struct NetworkThread::Loop {
 
     void EndFinished() {
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+        while (const CURLMsg* message = Curl().multi_info_read(multi.get(), &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             const auto finished = calls.extract(message->easy_handle);
             finished.mapped()->End(message->data.result);
@@ -102,7 +108,7 @@ void NetworkThread::Add(std::shared_ptr<Exchange> exchange) {
 }
 
 void NetworkThread::Wake() {
-    curl_multi_wakeup(_loop->multi.get());
+    Curl().multi_wakeup(_loop->multi.get());
 }
 
 }  // namespace Tessarune
