@@ -1,10 +1,12 @@
 #include "engine/net/NetworkThread.h"
 
+#include <condition_variable>
 #include <csignal>
 #include <map>
 #include <mutex>
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "engine/net/CurlCall.h"
 #include "engine/net/CurlLibrary.h"
 #include "engine/net/Transfer.h"
@@ -40,16 +42,26 @@ void BlockBrokenPipeSignal() {
 
 struct NetworkThread::Loop {
     Path caFile;
-    Owned<CURLM, FreeMulti> multi{NewMulti()};
+    /// Made by the thread, which loads the library for it, so that the frame that sends the first request does not
+    /// wait for that.
+    Owned<CURLM, FreeMulti> multi;
     std::map<CURL*, std::unique_ptr<CurlCall>> calls;
 
     std::mutex mutex;
+    /// Wakes the thread while it has no multi handle to wait on.
+    std::condition_variable changed;
     std::vector<std::shared_ptr<Exchange>> added;
     bool isStopping = false;
+    /// Why the library did not start, if it did not.
+    std::string failure;
     std::thread thread;
 
     void Run() {
         BlockBrokenPipeSignal();
+        if (!StartLibrary()) {
+            FailAdded();
+            return;
+        }
         while (StartAdded()) {
             std::erase_if(calls, [](const auto& entry) { return entry.second->IsCancelled(); });
             int running = 0;
@@ -61,6 +73,29 @@ struct NetworkThread::Loop {
         // Closing a connection writes to it, so that too belongs on this thread.
         const std::scoped_lock lock(mutex);
         multi.reset();
+    }
+
+    bool StartLibrary() {
+        const std::scoped_lock lock(mutex);
+        try {
+            multi.reset(NewMulti());
+        } catch (const std::exception& error) {
+            failure = error.what();
+            Log::Error("[Network] {}", failure);
+        }
+        return static_cast<bool>(multi);
+    }
+
+    /// Without the library every request fails at once, until it is time to stop.
+    void FailAdded() {
+        std::unique_lock lock(mutex);
+        while (!isStopping) {
+            for (const auto& exchange : std::exchange(added, {})) {
+                exchange->error = failure;
+                exchange->hasEnded = true;
+            }
+            changed.wait(lock);
+        }
     }
 
     /// False when it is time to stop.
@@ -85,6 +120,12 @@ struct NetworkThread::Loop {
             finished.mapped()->End(message->data.result);
         }
     }
+
+    /// With the mutex held.
+    void Wake() {
+        if (multi) Curl().multi_wakeup(multi.get());
+        changed.notify_all();
+    }
 };
 
 NetworkThread::NetworkThread(Path caFile) : _loop(std::make_unique<Loop>()) {
@@ -96,7 +137,7 @@ NetworkThread::~NetworkThread() {
     {
         const std::scoped_lock lock(_loop->mutex);
         _loop->isStopping = true;
-        Wake();
+        _loop->Wake();
     }
     _loop->thread.join();
 }
@@ -104,11 +145,12 @@ NetworkThread::~NetworkThread() {
 void NetworkThread::Add(std::shared_ptr<Exchange> exchange) {
     const std::scoped_lock lock(_loop->mutex);
     _loop->added.push_back(std::move(exchange));
-    Wake();
+    _loop->Wake();
 }
 
 void NetworkThread::Wake() {
-    Curl().multi_wakeup(_loop->multi.get());
+    const std::scoped_lock lock(_loop->mutex);
+    _loop->Wake();
 }
 
 }  // namespace Tessarune
