@@ -149,5 +149,20 @@ TEST_F(Render, AnOpaquePanelLooksTheSameWhenOnlyTheWorldBehindItMoves) {
     EXPECT_EQ(ColorAt(inPicture), kRed) << "a picture of the world in the panel follows the world";
 }
 
+TEST_F(Render, AnOpaqueBarKeptFromItsFirstFrameStillShows) {
+    camera.SetBackground(kBlack);
+    MeshRenderer& square = AddSquare({0, 3, 0}, 2, kRed);
+    auto& bar = NewObject().Add<Canvas>().object().AddChild("Bar").Add<UiImage>();
+    bar.rect().AlongBottom(300);
+    bar.SetColor(kBlue);
+    const Vec2 inBar = bar.rect().ScreenBounds().center();
+    EXPECT_EQ(ColorAt(inBar), kBlue);
+
+    // Only the world moves, so the bar comes from the copy made when it was first drawn.
+    square.object().SetLocalXY({0, 2});
+    EXPECT_EQ(ColorInWorld({0, 2}), kRed);
+    EXPECT_EQ(ColorAt(inBar), kBlue);
+}
+
 }  // namespace
 }  // namespace Tessarune

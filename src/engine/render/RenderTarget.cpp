@@ -28,8 +28,16 @@ RenderTarget::~RenderTarget() = default;
 unsigned RenderTarget::Framebuffer() {
     if (!_plain) {
         _plain = std::make_unique<Plain>();
+        // Making it leaves the bindings as they were: a copy binds its source and then asks for its destination,
+        // which would otherwise become its source too.
+        GLint read = 0;
+        GLint draw = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
         glBindFramebuffer(GL_FRAMEBUFFER, _plain->framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->Upload(), 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
     }
     return _plain->framebuffer;
 }
