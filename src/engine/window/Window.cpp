@@ -1,11 +1,14 @@
 #include "engine/window/Window.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 
 #include <thread>
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/image/Png.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -88,6 +91,45 @@ void ApplyRequests(const SidePanel* panel) {
     }
 }
 
+/// Loading the GL driver is most of what opening a window costs, and it needs no window: while SDL starts the video,
+/// a thread opens the driver on a display of its own that draws nowhere, and SDL's display then finds it in memory.
+/// That display must not reach the window system, whose client library is not ready for two threads, so only an EGL
+/// that offers one without it is started early.
+class DriverStart {
+public:
+    DriverStart() : _thread([this] { Run(); }) {}
+    DriverStart(const DriverStart&) = delete;
+    DriverStart& operator=(const DriverStart&) = delete;
+
+    ~DriverStart() {
+        _thread.join();
+        if (_display != EGL_NO_DISPLAY) _terminate(_display);
+    }
+
+private:
+    void Run() {
+        try {
+            static const SharedLibrary egl("libEGL.so.1");
+            const auto query = egl.TryFind<decltype(&eglQueryString)>("eglQueryString");
+            const auto getDisplay = egl.TryFind<decltype(&eglGetPlatformDisplay)>("eglGetPlatformDisplay");
+            const auto initialize = egl.TryFind<decltype(&eglInitialize)>("eglInitialize");
+            _terminate = egl.TryFind<decltype(&eglTerminate)>("eglTerminate");
+            if (!query || !getDisplay || !initialize || !_terminate) return;
+            const char* listed = query(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+            const std::string_view extensions = listed ? listed : "";
+            if (extensions.find("EGL_MESA_platform_surfaceless") == std::string_view::npos) return;
+            const EGLDisplay display = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+            if (display != EGL_NO_DISPLAY && initialize(display, nullptr, nullptr)) _display = display;
+        } catch (const std::exception&) {
+            // Without EGL there is nothing to start early.
+        }
+    }
+
+    decltype(&eglTerminate) _terminate = nullptr;
+    EGLDisplay _display = EGL_NO_DISPLAY;
+    std::thread _thread;
+};
+
 }  // namespace
 
 struct Window::Context {
@@ -110,6 +152,8 @@ struct Window::Context {
 };
 
 Window::Window(const WindowOptions& options) : _context(std::make_unique<Context>()), _panelWidth(options.panelWidth) {
+    std::optional<DriverStart> driverStart;
+    if (!options.isOffscreen) driverStart.emplace();
     StartVideo(options.isOffscreen);
     if (FellBackToNoDisplay()) throw std::runtime_error(kNoDisplay);
 
