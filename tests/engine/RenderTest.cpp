@@ -85,6 +85,21 @@ TEST_F(Render, ATargetIsUprightInAPngAndOnACanvas) {
     }
 }
 
+TEST_F(Render, AnImageDrawnSmallShowsTheMeanOfItsPixels) {
+    // Odd sides, so that the smaller levels leave a row and a column out.
+    Image checks(129, 65);
+    for (int row = 0; row < checks.height; ++row) {
+        for (int column = 0; column < checks.width; ++column)
+            checks.At(column, row) = (row + column) % 2 ? kRed : kBlue;
+    }
+    auto& image = NewObject().Add<Canvas>().object().AddChild("Image").Add<UiImage>();
+    image.SetTexture(Texture::FromImage(checks));
+    image.rect().Place(Anchor::kCenter, {0, 0}, {40, 20});
+    const Color32 seen = ColorAt(image.rect().ScreenBounds().center());
+    for (const std::uint8_t channel : {seen.r, seen.b}) EXPECT_NEAR(channel, 128, 8);
+    EXPECT_EQ(seen.g, 0);
+}
+
 TEST_F(Render, AnImageDrawnInStripsHasNoSeams) {
     AddSquare({1, 1, 0}, 7, kRed).object().SetRotation(20);
     camera.SetEnabled(false);

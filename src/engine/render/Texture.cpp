@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/base/Application.h"
@@ -19,6 +21,41 @@ void Premultiply(Image& image) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
             *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
         }
+    }
+}
+
+/// Each pixel of the next smaller level is the mean of the two by two below it, rounded; an odd last row or column
+/// of the larger level is left out, as the smaller level's size leaves it out.
+Image HalfSize(const Image& image) {
+    Image half(std::max(1, image.width / 2), std::max(1, image.height / 2));
+    for (int row = 0; row < half.height; ++row) {
+        const int top = std::min(2 * row, image.height - 1);
+        const int bottom = std::min(2 * row + 1, image.height - 1);
+        for (int column = 0; column < half.width; ++column) {
+            const int left = std::min(2 * column, image.width - 1);
+            const int right = std::min(2 * column + 1, image.width - 1);
+            const std::array<Color32, 4> four{image.At(left, top), image.At(right, top), image.At(left, bottom),
+                                              image.At(right, bottom)};
+            const auto mean = [&four](std::uint8_t Color32::*channel) {
+                int sum = 2;
+                for (const Color32& pixel : four) sum += pixel.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.At(column, row) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+/// The software rasteriser makes mipmaps by drawing, and compiles code for that the first time it meets each kind of
+/// texture: a stall of over 100 ms in the frame that first shows one. Made here they cost a few milliseconds at most.
+void UploadSmallerLevels(const Image& image) {
+    Image level = HalfSize(image);
+    for (int index = 1;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width == 1 && level.height == 1) return;
+        level = HalfSize(level);
     }
 }
 
@@ -99,7 +136,7 @@ unsigned Texture::Upload() {
     // A render target's texture has no pixels to start with, and no mipmaps.
     const void* pixels = _image.IsEmpty() ? nullptr : _image.pixels.data();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (pixels) glGenerateMipmap(GL_TEXTURE_2D);
+    if (pixels) UploadSmallerLevels(_image);
     Gl::SetSampling(pixels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR,
                     _wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     _image = {};
