@@ -68,6 +68,30 @@ float WorldZ(const SceneObject& object) {
     return object.localPosition().z + (object.parent() ? WorldZ(*object.parent()) : 0);
 }
 
+/// Where the renderables of one pass lie in the world. Siblings, such as the many meshes of a picture, come in runs;
+/// their parent's place is worked out once for a run instead of by a walk up the tree for each.
+class Placements {
+public:
+    struct Placement {
+        Affine transform;
+        float z = 0;
+    };
+
+    Placement Of(const SceneObject& object) {
+        const SceneObject* parent = object.parent();
+        if (!parent) return {object.LocalToWorld(), WorldZ(object)};
+        if (parent != _parent) {
+            _parent = parent;
+            _parentPlacement = {parent->LocalToWorld(), WorldZ(*parent)};
+        }
+        return {_parentPlacement.transform * object.LocalTransform(), object.localPosition().z + _parentPlacement.z};
+    }
+
+private:
+    const SceneObject* _parent = nullptr;
+    Placement _parentPlacement;
+};
+
 template <class T>
 void DropEmpty(std::vector<Handle<T>>& handles) {
     std::erase_if(handles, [](const Handle<T>& handle) { return !handle; });
@@ -209,14 +233,17 @@ void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& 
     if (!hasGl()) return;
     if (&target != camera._screenImage.get()) ++_targetPasses;
     DrawList list{.pass = ++_passCount, .view = view};
+    list.items.reserve(_itemsInLastPass);
     const float nearest = WorldZ(camera.object());
     DropEmpty(_renderables);
+    Placements placements;
     for (const Handle<Renderable>& handle : _renderables) {
         Renderable& renderable = *handle;
         if (!renderable.IsActiveAndEnabled() || !(camera.cullingMask() >> renderable.renderLayer() & 1)) continue;
-        const float z = WorldZ(renderable.object());
-        if (z >= nearest) renderable.Collect(list, renderable.object().LocalToWorld(), z);
+        const Placements::Placement placement = placements.Of(renderable.object());
+        if (placement.z >= nearest) renderable.Collect(list, placement.transform, placement.z);
     }
+    _itemsInLastPass = list.items.size();
     std::erase_if(list.items, [&](const auto& item) { return item.mesh && item.mesh->coveredInPass == list.pass; });
     SortFarToNear(list.items);
     _batcher->Prepare(list.items);

@@ -78,6 +78,8 @@ private:
     std::uint64_t _drawnWorld = 0;
     std::uint64_t _drawnUi = 0;
     std::uint64_t _passCount = 0;
+    /// Room for the next pass's draw list, which is usually as long.
+    std::size_t _itemsInLastPass = 0;
     std::uint64_t _framesDrawn = 0;
     int _drawCount = 0;
 };
