@@ -51,17 +51,38 @@ void CopyRows(RenderTarget& from, const Rect& fromPixels, RenderTarget& to, cons
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void SortFarToNear(std::vector<DrawList::Item>& items) {
-    std::vector<std::tuple<float, int, BatchKey, std::size_t>> order;
-    order.reserve(items.size());
+/// Puts the items in drawing order and gives the batch key of each. While only the camera moves, the order of the last
+/// pass still holds; checking that it does costs less than sorting again.
+std::vector<BatchKey> SortFarToNear(std::vector<DrawList::Item>& items, std::vector<std::size_t>& lastOrder) {
+    using Key = std::tuple<float, int, BatchKey, std::size_t>;
+    std::vector<Key> keys;
+    keys.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        order.emplace_back(-items[i].z, items[i].order, BatchKey(items[i]), i);
-    std::sort(order.begin(), order.end());
+        keys.emplace_back(-items[i].z, items[i].order, BatchKey(items[i]), i);
+
+    // The index makes every key unique, so a strictly rising sequence is the one order that sorting would give.
+    std::vector<Key> order;
+    order.reserve(keys.size());
+    if (lastOrder.size() == keys.size()) {
+        for (const std::size_t i : lastOrder) order.push_back(keys[i]);
+    }
+    if (order.empty() || std::adjacent_find(order.begin(), order.end(), std::greater_equal<>()) != order.end()) {
+        order = std::move(keys);
+        std::sort(order.begin(), order.end());
+        lastOrder.clear();
+        for (const Key& key : order) lastOrder.push_back(std::get<3>(key));
+    }
 
     std::vector<DrawList::Item> sorted;
     sorted.reserve(items.size());
-    for (const auto& entry : order) sorted.push_back(items[std::get<3>(entry)]);
+    std::vector<BatchKey> batchKeys;
+    batchKeys.reserve(items.size());
+    for (const Key& key : order) {
+        sorted.push_back(items[std::get<3>(key)]);
+        batchKeys.push_back(std::get<2>(key));
+    }
     items = std::move(sorted);
+    return batchKeys;
 }
 
 float WorldZ(const SceneObject& object) {
@@ -245,7 +266,7 @@ void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& 
     }
     _itemsInLastPass = list.items.size();
     std::erase_if(list.items, [&](const auto& item) { return item.mesh && item.mesh->coveredInPass == list.pass; });
-    SortFarToNear(list.items);
+    const std::vector<BatchKey> keys = SortFarToNear(list.items, _lastDrawOrder);
     _batcher->Prepare(list.items);
 
     target.BindMultisampled();
@@ -255,17 +276,17 @@ void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& 
     const Vec2 pixelsPerUnit = Vec2(target.width(), target.height()) / list.view.size();
     const Affine worldToPixels = Affine::From(-list.view.min() * pixelsPerUnit, pixelsPerUnit);
 
-    for (auto first = list.items.begin(); first != list.items.end();) {
-        if (first->painted) {
-            _painter->state.transform = worldToPixels * first->transform;
-            (first++)->painted->Paint(*_painter);
+    const std::span<const DrawList::Item> items = list.items;
+    for (std::size_t first = 0; first < items.size();) {
+        if (items[first].painted) {
+            _painter->state.transform = worldToPixels * items[first].transform;
+            items[first++].painted->Paint(*_painter);
             continue;
         }
-        const BatchKey key(*first);
-        const auto last =
-            std::find_if(first, list.items.end(), [&](const auto& item) { return BatchKey(item) != key; });
+        std::size_t last = first + 1;
+        while (last < items.size() && keys[last] == keys[first]) ++last;
         _painter->Flush();
-        _batcher->Draw({first, last}, list.view);
+        _batcher->Draw(items.subspan(first, last - first), list.view);
         first = last;
     }
     _painter->Flush();

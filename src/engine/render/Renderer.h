@@ -80,6 +80,8 @@ private:
     std::uint64_t _passCount = 0;
     /// Room for the next pass's draw list, which is usually as long.
     std::size_t _itemsInLastPass = 0;
+    /// The draw list of the last pass by the position of each item before sorting.
+    std::vector<std::size_t> _lastDrawOrder;
     std::uint64_t _framesDrawn = 0;
     int _drawCount = 0;
 };
