@@ -265,7 +265,7 @@ void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& 
         if (placement.z >= nearest) renderable.Collect(list, placement.transform, placement.z);
     }
     _itemsInLastPass = list.items.size();
-    std::erase_if(list.items, [&](const auto& item) { return item.mesh && item.mesh->coveredInPass == list.pass; });
+    list.DropHidden();
     const std::vector<BatchKey> keys = SortFarToNear(list.items, _lastDrawOrder);
     _batcher->Prepare(list.items);
 
