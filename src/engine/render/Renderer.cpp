@@ -18,6 +18,14 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Mesa's llvmpipe sets up the triangles of a draw call on this thread and shades them on threads of its own, from when
+/// the calls are handed over. Handed over one at a time, a call is shaded while this thread sets up the next. A tiled
+/// graphics card would store and reload its whole target at every hand-over, so only this rasteriser gets them.
+bool HandsOverEachDraw() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+}
+
 /// Items with equal keys can share a draw call.
 struct BatchKey {
     const Shader* shader = nullptr;
@@ -125,6 +133,7 @@ Renderer::Renderer(bool hasGl) {
     if (!hasGl) return;
     _painter = std::make_unique<Painter>();
     _batcher = std::make_unique<MeshBatcher>();
+    _handsOverEachDraw = HandsOverEachDraw();
 }
 
 Renderer::~Renderer() {
@@ -287,6 +296,7 @@ void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& 
         while (last < items.size() && keys[last] == keys[first]) ++last;
         _painter->Flush();
         _batcher->Draw(items.subspan(first, last - first), list.view);
+        if (_handsOverEachDraw) glFlush();
         first = last;
     }
     _painter->Flush();
