@@ -18,13 +18,16 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// Mesa's llvmpipe sets up the triangles of a draw call on this thread and shades them on threads of its own, from when
-/// the calls are handed over. Handed over one at a time, a call is shaded while this thread sets up the next. A tiled
+/// Mesa's llvmpipe sets up the triangles of draw calls on this thread and shades them on threads of its own, from when
+/// the calls are handed over. Handed over a few at a time, some are shaded while this thread sets up the next. A tiled
 /// graphics card would store and reload its whole target at every hand-over, so only this rasteriser gets them.
-bool HandsOverEachDraw() {
+bool HandsOverDrawsEarly() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
 }
+
+/// A hand-over has a cost of its own, so small calls are handed over together until they have this many triangles.
+constexpr std::size_t kTrianglesPerHandOver = 2000;
 
 /// Items with equal keys can share a draw call.
 struct BatchKey {
@@ -133,7 +136,7 @@ Renderer::Renderer(bool hasGl) {
     if (!hasGl) return;
     _painter = std::make_unique<Painter>();
     _batcher = std::make_unique<MeshBatcher>();
-    _handsOverEachDraw = HandsOverEachDraw();
+    _handsOverDrawsEarly = HandsOverDrawsEarly();
 }
 
 Renderer::~Renderer() {
@@ -286,6 +289,7 @@ void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& 
     const Affine worldToPixels = Affine::From(-list.view.min() * pixelsPerUnit, pixelsPerUnit);
 
     const std::span<const DrawList::Item> items = list.items;
+    std::size_t trianglesNotHandedOver = 0;
     for (std::size_t first = 0; first < items.size();) {
         if (items[first].painted) {
             _painter->state.transform = worldToPixels * items[first].transform;
@@ -295,8 +299,11 @@ void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& 
         std::size_t last = first + 1;
         while (last < items.size() && keys[last] == keys[first]) ++last;
         _painter->Flush();
-        _batcher->Draw(items.subspan(first, last - first), list.view);
-        if (_handsOverEachDraw) glFlush();
+        trianglesNotHandedOver += _batcher->Draw(items.subspan(first, last - first), list.view);
+        if (_handsOverDrawsEarly && trianglesNotHandedOver >= kTrianglesPerHandOver) {
+            glFlush();
+            trianglesNotHandedOver = 0;
+        }
         first = last;
     }
     _painter->Flush();

@@ -74,8 +74,8 @@ private:
     std::uint64_t _targetPassesInBand = 0;
     std::vector<Handle<Camera>> _cameras;
     std::vector<Handle<Renderable>> _renderables;
-    /// Whether the rasteriser gets each of a pass's draw calls as soon as it is made, instead of all at the end.
-    bool _handsOverEachDraw = false;
+    /// Whether the rasteriser gets a pass's draw calls while the pass is being drawn, instead of all at its end.
+    bool _handsOverDrawsEarly = false;
     float _renderScale = 1;
     std::uint64_t _drawnWorld = 0;
     std::uint64_t _drawnUi = 0;
