@@ -299,11 +299,13 @@ void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& 
         std::size_t last = first + 1;
         while (last < items.size() && keys[last] == keys[first]) ++last;
         _painter->Flush();
-        trianglesNotHandedOver += _batcher->Draw(items.subspan(first, last - first), list.view);
+        // Only before another call: after the last, the resolve hands everything over anyway, and an extra hand-over
+        // just then costs time.
         if (_handsOverDrawsEarly && trianglesNotHandedOver >= kTrianglesPerHandOver) {
             glFlush();
             trianglesNotHandedOver = 0;
         }
+        trianglesNotHandedOver += _batcher->Draw(items.subspan(first, last - first), list.view);
         first = last;
     }
     _painter->Flush();
