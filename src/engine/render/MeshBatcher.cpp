@@ -185,7 +185,7 @@ MeshBatcher::Batch& MeshBatcher::BatchOf(std::span<const DrawList::Item> items) 
     return batch;
 }
 
-void MeshBatcher::Draw(std::span<const DrawList::Item> items, const Rect& view) {
+std::size_t MeshBatcher::Draw(std::span<const DrawList::Item> items, const Rect& view) {
     const Batch& batch = BatchOf(items);
 
     MeshInstance& sample = *items.front().mesh;
@@ -206,6 +206,7 @@ void MeshBatcher::Draw(std::span<const DrawList::Item> items, const Rect& view) 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, nullptr);
     ++Gl::drawCount;
+    return batch.indexCount / 3;
 }
 
 }  // namespace Tessarune

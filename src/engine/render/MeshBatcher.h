@@ -19,7 +19,8 @@ public:
     void Prepare(std::span<const DrawList::Item> items);
 
     /// One call for meshes that share shader, variant and texture. `view` is the world area that fills the target.
-    void Draw(std::span<const DrawList::Item> items, const Rect& view);
+    /// Gives the number of triangles.
+    std::size_t Draw(std::span<const DrawList::Item> items, const Rect& view);
 
 private:
     struct Vertex {

@@ -13,11 +13,25 @@ const ShaderPass& MeshInstance::pass() {
     return _pass;
 }
 
+bool DrawList::Shows(MeshInstance& mesh, const Affine& transform) const {
+    return mesh.mesh && mesh.material && mesh.pass().isVisible && transform.Apply(mesh.mesh->bounds).Overlaps(view);
+}
+
 bool DrawList::AddMesh(MeshInstance& mesh, const Affine& transform, float z, int order) {
-    if (!mesh.mesh || !mesh.material || !mesh.pass().isVisible) return false;
-    if (!transform.Apply(mesh.mesh->bounds).Overlaps(view)) return false;
+    if (!Shows(mesh, transform)) return false;
     items.push_back({.z = z, .order = order, .transform = transform, .mesh = &mesh});
     return true;
+}
+
+void DrawList::AddCoverable(MeshInstance& mesh, const Affine& transform, float z, int order) {
+    items.push_back({.z = z, .order = order, .transform = transform, .mesh = &mesh, .isUnchecked = true});
+}
+
+void DrawList::DropHidden() {
+    std::erase_if(items, [this](const Item& item) {
+        if (!item.mesh) return false;
+        return item.mesh->coveredInPass == pass || (item.isUnchecked && !Shows(*item.mesh, item.transform));
+    });
 }
 
 void Renderable::SetRenderLayer(int layer) {

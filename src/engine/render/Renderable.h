@@ -42,6 +42,8 @@ struct DrawList {
         /// One of the two is set.
         MeshInstance* mesh = nullptr;
         Renderable* painted = nullptr;
+        /// Whether the mesh is still to be checked for being visible and in view.
+        bool isUnchecked = false;
     };
 
     std::uint64_t pass = 0;
@@ -51,6 +53,14 @@ struct DrawList {
 
     /// Adds the mesh unless it is out of view or invisible, and says whether it did.
     bool AddMesh(MeshInstance& mesh, const Affine& transform, float z, int order = 0);
+    /// Adds a mesh that an opaque one may cover in this pass. It is checked for being visible and in view only once the
+    /// pass is collected, and only if nothing covers it: a picture under its fills then costs little.
+    void AddCoverable(MeshInstance& mesh, const Affine& transform, float z, int order);
+    /// Drops the meshes that turned out to be covered, and the coverable ones that are out of view or invisible.
+    void DropHidden();
+
+private:
+    bool Shows(MeshInstance& mesh, const Affine& transform) const;
 };
 
 /// Something in the world that cameras draw, far to near by its object's z. Things at the same z must not overlap.

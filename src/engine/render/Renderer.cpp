@@ -18,6 +18,17 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Mesa's llvmpipe sets up the triangles of draw calls on this thread and shades them on threads of its own, from when
+/// the calls are handed over. Handed over a few at a time, some are shaded while this thread sets up the next. A tiled
+/// graphics card would store and reload its whole target at every hand-over, so only this rasteriser gets them.
+bool HandsOverDrawsEarly() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+}
+
+/// A hand-over has a cost of its own, so small calls are handed over together until they have this many triangles.
+constexpr std::size_t kTrianglesPerHandOver = 2000;
+
 /// Items with equal keys can share a draw call.
 struct BatchKey {
     const Shader* shader = nullptr;
@@ -51,22 +62,67 @@ void CopyRows(RenderTarget& from, const Rect& fromPixels, RenderTarget& to, cons
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void SortFarToNear(std::vector<DrawList::Item>& items) {
-    std::vector<std::tuple<float, int, BatchKey, std::size_t>> order;
-    order.reserve(items.size());
+/// Puts the items in drawing order and gives the batch key of each. While only the camera moves, the order of the last
+/// pass still holds; checking that it does costs less than sorting again.
+std::vector<BatchKey> SortFarToNear(std::vector<DrawList::Item>& items, std::vector<std::size_t>& lastOrder) {
+    using Key = std::tuple<float, int, BatchKey, std::size_t>;
+    std::vector<Key> keys;
+    keys.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        order.emplace_back(-items[i].z, items[i].order, BatchKey(items[i]), i);
-    std::sort(order.begin(), order.end());
+        keys.emplace_back(-items[i].z, items[i].order, BatchKey(items[i]), i);
+
+    // The index makes every key unique, so a strictly rising sequence is the one order that sorting would give.
+    std::vector<Key> order;
+    order.reserve(keys.size());
+    if (lastOrder.size() == keys.size()) {
+        for (const std::size_t i : lastOrder) order.push_back(keys[i]);
+    }
+    if (order.empty() || std::adjacent_find(order.begin(), order.end(), std::greater_equal<>()) != order.end()) {
+        order = std::move(keys);
+        std::sort(order.begin(), order.end());
+        lastOrder.clear();
+        for (const Key& key : order) lastOrder.push_back(std::get<3>(key));
+    }
 
     std::vector<DrawList::Item> sorted;
     sorted.reserve(items.size());
-    for (const auto& entry : order) sorted.push_back(items[std::get<3>(entry)]);
+    std::vector<BatchKey> batchKeys;
+    batchKeys.reserve(items.size());
+    for (const Key& key : order) {
+        sorted.push_back(items[std::get<3>(key)]);
+        batchKeys.push_back(std::get<2>(key));
+    }
     items = std::move(sorted);
+    return batchKeys;
 }
 
 float WorldZ(const SceneObject& object) {
     return object.localPosition().z + (object.parent() ? WorldZ(*object.parent()) : 0);
 }
+
+/// Where the renderables of one pass lie in the world. Siblings, such as the many meshes of a picture, come in runs;
+/// their parent's place is worked out once for a run instead of by a walk up the tree for each.
+class Placements {
+public:
+    struct Placement {
+        Affine transform;
+        float z = 0;
+    };
+
+    Placement Of(const SceneObject& object) {
+        const SceneObject* parent = object.parent();
+        if (!parent) return {object.LocalToWorld(), WorldZ(object)};
+        if (parent != _parent) {
+            _parent = parent;
+            _parentPlacement = {parent->LocalToWorld(), WorldZ(*parent)};
+        }
+        return {_parentPlacement.transform * object.LocalTransform(), object.localPosition().z + _parentPlacement.z};
+    }
+
+private:
+    const SceneObject* _parent = nullptr;
+    Placement _parentPlacement;
+};
 
 template <class T>
 void DropEmpty(std::vector<Handle<T>>& handles) {
@@ -80,6 +136,7 @@ Renderer::Renderer(bool hasGl) {
     if (!hasGl) return;
     _painter = std::make_unique<Painter>();
     _batcher = std::make_unique<MeshBatcher>();
+    _handsOverDrawsEarly = HandsOverDrawsEarly();
 }
 
 Renderer::~Renderer() {
@@ -209,16 +266,19 @@ void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& 
     if (!hasGl()) return;
     if (&target != camera._screenImage.get()) ++_targetPasses;
     DrawList list{.pass = ++_passCount, .view = view};
+    list.items.reserve(_itemsInLastPass);
     const float nearest = WorldZ(camera.object());
     DropEmpty(_renderables);
+    Placements placements;
     for (const Handle<Renderable>& handle : _renderables) {
         Renderable& renderable = *handle;
         if (!renderable.IsActiveAndEnabled() || !(camera.cullingMask() >> renderable.renderLayer() & 1)) continue;
-        const float z = WorldZ(renderable.object());
-        if (z >= nearest) renderable.Collect(list, renderable.object().LocalToWorld(), z);
+        const Placements::Placement placement = placements.Of(renderable.object());
+        if (placement.z >= nearest) renderable.Collect(list, placement.transform, placement.z);
     }
-    std::erase_if(list.items, [&](const auto& item) { return item.mesh && item.mesh->coveredInPass == list.pass; });
-    SortFarToNear(list.items);
+    _itemsInLastPass = list.items.size();
+    list.DropHidden();
+    const std::vector<BatchKey> keys = SortFarToNear(list.items, _lastDrawOrder);
     _batcher->Prepare(list.items);
 
     target.BindMultisampled();
@@ -228,17 +288,24 @@ void Renderer::RenderView(const Camera& camera, const Rect& view, RenderTarget& 
     const Vec2 pixelsPerUnit = Vec2(target.width(), target.height()) / list.view.size();
     const Affine worldToPixels = Affine::From(-list.view.min() * pixelsPerUnit, pixelsPerUnit);
 
-    for (auto first = list.items.begin(); first != list.items.end();) {
-        if (first->painted) {
-            _painter->state.transform = worldToPixels * first->transform;
-            (first++)->painted->Paint(*_painter);
+    const std::span<const DrawList::Item> items = list.items;
+    std::size_t trianglesNotHandedOver = 0;
+    for (std::size_t first = 0; first < items.size();) {
+        if (items[first].painted) {
+            _painter->state.transform = worldToPixels * items[first].transform;
+            items[first++].painted->Paint(*_painter);
             continue;
         }
-        const BatchKey key(*first);
-        const auto last =
-            std::find_if(first, list.items.end(), [&](const auto& item) { return BatchKey(item) != key; });
+        std::size_t last = first + 1;
+        while (last < items.size() && keys[last] == keys[first]) ++last;
         _painter->Flush();
-        _batcher->Draw({first, last}, list.view);
+        // Only before another call: after the last, the resolve hands everything over anyway, and an extra hand-over
+        // just then costs time.
+        if (_handsOverDrawsEarly && trianglesNotHandedOver >= kTrianglesPerHandOver) {
+            glFlush();
+            trianglesNotHandedOver = 0;
+        }
+        trianglesNotHandedOver += _batcher->Draw(items.subspan(first, last - first), list.view);
         first = last;
     }
     _painter->Flush();

@@ -74,10 +74,16 @@ private:
     std::uint64_t _targetPassesInBand = 0;
     std::vector<Handle<Camera>> _cameras;
     std::vector<Handle<Renderable>> _renderables;
+    /// Whether the rasteriser gets a pass's draw calls while the pass is being drawn, instead of all at its end.
+    bool _handsOverDrawsEarly = false;
     float _renderScale = 1;
     std::uint64_t _drawnWorld = 0;
     std::uint64_t _drawnUi = 0;
     std::uint64_t _passCount = 0;
+    /// Room for the next pass's draw list, which is usually as long.
+    std::size_t _itemsInLastPass = 0;
+    /// The draw list of the last pass by the position of each item before sorting.
+    std::vector<std::size_t> _lastDrawOrder;
     std::uint64_t _framesDrawn = 0;
     int _drawCount = 0;
 };

@@ -41,7 +41,7 @@ void VectorRenderer::Collect(DrawList& list, const Affine& transform, float z) {
     if (std::exchange(_needsRebuild, false) && _picture) Rebuild();
     // The shapes of a back picture overlap, so they keep their order.
     int order = 0;
-    for (MeshInstance& shape : _shapes) list.AddMesh(shape, transform, z, order++);
+    for (MeshInstance& shape : _shapes) list.AddCoverable(shape, transform, z, order++);
 }
 
 void VectorRenderer::Rebuild() {

@@ -193,7 +193,7 @@ void SceneObject::SetRotation(float degrees) {
 }
 
 Affine SceneObject::LocalToWorld() const {
-    const Affine local = Affine::From(Vec2(localPosition()), _localScale, _rotation);
+    const Affine local = LocalTransform();
     return _parent ? _parent->LocalToWorld() * local : local;
 }
 

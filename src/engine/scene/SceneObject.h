@@ -136,6 +136,10 @@ float rotation() const {
 }
 void SetRotation(float degrees);
 
+/// From this object's space to its parent's.
+Affine LocalTransform() const {
+    return Affine::From(Vec2(localPosition()), _localScale, _rotation);
+}
 Affine LocalToWorld() const;
 
 /// Counts a change in the UI if this object has a rectangle, else in the world.
