@@ -197,16 +197,23 @@ TEST_F(WebRequestTest, AnUploadStallsOnlyWhenNoByteMovesEitherWay) {
         ASSERT_FALSE(upload.IsDone()) << "failed at step " << step << ": " << upload.response().error;
     }
     // Game time runs far faster than the line here, so the bytes freed by the last read must be on their way
-    // before the silence is timed.
-    for (auto [bytes, since] = std::pair{upload.uploadedBytes(), std::chrono::steady_clock::now()};
-         std::chrono::steady_clock::now() - since < std::chrono::milliseconds(300);) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (const std::size_t now = upload.uploadedBytes(); now != bytes) {
-            bytes = now;
-            since = std::chrono::steady_clock::now();
+    // before the silence is timed, and a byte that still moves while it is timed starts it again.
+    const auto waitForQuiet = [&upload] {
+        for (auto [bytes, since] = std::pair{upload.uploadedBytes(), std::chrono::steady_clock::now()};
+             std::chrono::steady_clock::now() - since < std::chrono::milliseconds(300);) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (const std::size_t now = upload.uploadedBytes(); now != bytes) {
+                bytes = now;
+                since = std::chrono::steady_clock::now();
+            }
         }
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        waitForQuiet();
+        const std::size_t before = upload.uploadedBytes();
+        RunSeconds(kStall * 1.5);
+        if (upload.IsDone() || upload.uploadedBytes() == before) break;
     }
-    RunSeconds(kStall * 1.5);
     EXPECT_EQ(upload.response().error, "Request timeout");
 }
 
