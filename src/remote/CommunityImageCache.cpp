@@ -1,11 +1,25 @@
 #include "remote/CommunityImageCache.h"
 
+#include <mutex>
+
 #include "core/session/Pathes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Workers.h"
 
 namespace Tessarune::Remote::CommunityImageCache {
 namespace {
+
+/// A clear drops the writes queued before it, and waits only for one that is under way. Waiting for the workers
+/// instead would also wait for whatever else they do, such as a long video, with the game frozen.
+struct Writes {
+    std::mutex mutex;
+    std::uint64_t clears = 0;
+};
+
+Writes& GetWrites() {
+    static Writes writes;
+    return writes;
+}
 
 std::optional<Path> PathOf(std::string_view pictureId, std::string_view fileName) {
     if (!Files::IsSafeName(pictureId) || !Files::IsSafeName(fileName)) return std::nullopt;
@@ -22,7 +36,13 @@ std::optional<Path> Find(std::string_view pictureId, std::string_view fileName) 
 void Store(std::string_view pictureId, std::string_view fileName, std::string png) {
     const std::optional<Path> path = PathOf(pictureId, fileName);
     if (!path || png.empty()) return;
-    GetWorkers().Submit([path = *path, png = std::move(png)] {
+    const std::uint64_t clears = [] {
+        const std::scoped_lock lock(GetWrites().mutex);
+        return GetWrites().clears;
+    }();
+    GetWorkers().Submit([path = *path, png = std::move(png), clears] {
+        const std::scoped_lock lock(GetWrites().mutex);
+        if (GetWrites().clears != clears) return;
         try {
             Files::Write(path, png);
         } catch (const FileError& error) {
@@ -32,8 +52,8 @@ void Store(std::string_view pictureId, std::string_view fileName, std::string pn
 }
 
 void Clear() {
-    // A write that is still queued would bring the folder back.
-    GetWorkers().Wait();
+    const std::scoped_lock lock(GetWrites().mutex);
+    ++GetWrites().clears;
     std::error_code error;
     std::filesystem::remove_all(Pathes::GetPathToCommunityImagesDirectory(), error);
     if (error) Log::Warning("The community picture cache was not cleared. {}", error.message());

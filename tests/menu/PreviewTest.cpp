@@ -1,4 +1,5 @@
 #include "core/session/Pathes.h"
+#include "engine/base/Workers.h"
 #include "engine/image/Png.h"
 #include "menu/gallery/ImageCellVH.h"
 #include "menu/gallery/LocalImageDownloader.h"
@@ -112,6 +113,21 @@ TEST_F(PreviewTest, TheCommunityCacheKeepsUnsafeNamesOutAndStaysGoneOnceCleared)
     RunFrames();
     EXPECT_FALSE(std::filesystem::exists(Pathes::GetPathToCommunityImagesDirectory()));
     EXPECT_FALSE(Files::Exists(dataFolder.path() / "escaped.png"));
+}
+
+TEST_F(PreviewTest, LeavingTheMenuDoesNotWaitForTheWorkersOtherJobs) {
+    // Such as a long video being encoded: the menu must not freeze until it is done.
+    std::atomic<bool> isReleased = false;
+    std::atomic<bool> hasEnded = false;
+    GetWorkers().Submit([&] {
+        for (int tries = 0; tries < 500 && !isReleased; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        hasEnded = true;
+    });
+    Remote::CommunityImageCache::Clear();
+    EXPECT_FALSE(hasEnded);
+    isReleased = true;
+    GetWorkers().Wait();
 }
 
 }  // namespace
