@@ -39,7 +39,11 @@ void LaunchFlags::AddTo(CLI::App& program, std::string_view folderName) {
     program.add_option("--config", configFiles, "JSON merged over the defaults; repeatable")
         ->type_name("FILE")
         ->allow_extra_args(false);
-    program.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
+    program
+        .add_option("--size", size,
+                    "Pixels: 540x1170 is a phone, 600x960 a slim and 768x1024 a wide tablet. Too large for the "
+                    "display, it opens smaller in the same shape")
+        ->type_name("WxH");
     program.add_option("--safe-area", safeArea, "Pixels to keep clear of controls, as under a notch")
         ->type_name("TOP,BOTTOM");
     program.add_option("--lang", language, "en, ru, es or pt; the default is the system's")->type_name("CODE");

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/base/SharedLibrary.h"
 #include "engine/image/Png.h"
 #include "engine/input/Input.h"
@@ -26,11 +27,14 @@ constexpr const char* kNoDisplay = "There is no display to open a window on; try
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-glm::ivec2 FitToDisplay(glm::ivec2 shape) {
+/// The largest size of `shape` that fits the display; with `mayGrow` false, never larger than `shape` itself.
+glm::ivec2 FitToDisplay(glm::ivec2 shape, bool mayGrow) {
     SDL_Rect display{};
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return shape;
     const Vec2 scales = kShareOfDisplay * Vec2(display.w, display.h) / Vec2(shape);
-    return glm::ivec2(Vec2(shape) * std::min(scales.x, scales.y)) / 2 * 2;
+    const float scale = std::min(scales.x, scales.y);
+    if (scale >= 1 && !mayGrow) return shape;
+    return glm::ivec2(Vec2(shape) * scale) / 2 * 2;
 }
 
 /// Starts the video and asks for the context that the renderer draws with.
@@ -157,19 +161,25 @@ Window::Window(const WindowOptions& options) : _context(std::make_unique<Context
     StartVideo(options.isOffscreen);
     if (FellBackToNoDisplay()) throw std::runtime_error(kNoDisplay);
 
-    _size = options.size ? *options.size : FitToDisplay(options.shape);
+    _size = options.size ? *options.size : FitToDisplay(options.shape, true);
     if (_size.x <= _panelWidth) throw std::runtime_error("The window is too narrow for its side panel");
+    // A requested size keeps its pixels for the game, whose layout and insets are measured in them, but a window
+    // taller than the display would hide the top bar; so it opens smaller, drawn as a resized window is.
+    const glm::ivec2 windowSize = options.isOffscreen ? _size : FitToDisplay(_size, false);
+    if (windowSize != _size)
+        Log::Info("The window opens at {}x{}, the largest of its shape that fits the display", windowSize.x,
+                  windowSize.y);
     // EGL is the native way to an ES context, and on X11 it starts the driver in less time than GLX does; GLX is
     // there for systems without EGL.
     const bool mayChooseInterface = !SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
     if (mayChooseInterface) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    _context->Open(options.title, _size);
+    _context->Open(options.title, windowSize);
     if (!_context->gl && mayChooseInterface) {
         // Once it has gone the EGL way, SDL keeps to it until the video starts again.
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
         StartVideo(options.isOffscreen);
-        _context->Open(options.title, _size);
+        _context->Open(options.title, windowSize);
     }
     if (!_context->gl) Fail("Cannot open a window with OpenGL ES 3");
     if (options.isOffscreen) return;
@@ -316,6 +326,9 @@ void Window::Run(Engine& engine, SidePanel* panel) {
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / rate));
     }
     engine.SetPaused(true);
+    // What is left, such as the end of a video being encoded, may take a while: the window goes at once, so that a
+    // close does not look ignored.
+    SDL_HideWindow(_context->window);
 }
 
 }  // namespace Tessarune
