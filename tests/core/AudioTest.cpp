@@ -115,5 +115,17 @@ TEST_F(Audio, WithoutADeviceTheGameRunsSilently) {
     EXPECT_TRUE(log.Contains("No sound device"));
 }
 
+TEST_F(Audio, AMissingSoundCardIsOneLineOfOursNotAScreenfulOfTheDrivers) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CARD", "NoSuchCard", 1);
+    options.playsSound = true;
+    testing::internal::CaptureStderr();
+    StartGame();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(GetAudio().HasDevice());
+    EXPECT_TRUE(log.Contains("No sound device"));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
+}
+
 }  // namespace
 }  // namespace Tessarune

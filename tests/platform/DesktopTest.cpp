@@ -18,6 +18,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// For what another process or thread does, which no game clock moves.
 bool Eventually(const std::function<bool()>& condition) {
@@ -73,7 +74,9 @@ TEST_F(DesktopTest, AFailedSaveSaysSoAndLeavesNothing) {
 
 TEST_F(DesktopTest, TheOpenerGetsTheAddressUntouchedAndNothingElse) {
     const Path program = dataFolder / "opener";
-    Files::Write(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.log\"\nexit 3\n");
+    Files::Write(program,
+                 "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.log\"\necho 'opener: browser not found' >&2\n"
+                 "echo 'opener: trying the next one'\nexit 3\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     const std::string address = "https://example.org/a b;$(touch x)'\"&c=`d`";
 
@@ -82,8 +85,14 @@ TEST_F(DesktopTest, TheOpenerGetsTheAddressUntouchedAndNothingElse) {
         desktop.Open(refused);
     }
     EXPECT_EQ(log.Matching("Not a web address").size(), 3);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     desktop.Open(address);
-    ASSERT_TRUE(Eventually([&] { return log.Contains("could not open"); }));
+    const bool hasEnded = Eventually([&] { return log.Contains("could not open"); });
+    // The opener's own words are not the game's to show in the terminal.
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("opener:")));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), Not(HasSubstr("opener:")));
+    ASSERT_TRUE(hasEnded);
     EXPECT_EQ(Files::Read(dataFolder / "opener.log"), address + "\n");
 
     DesktopOpener(dataFolder / "missing").Open(address);

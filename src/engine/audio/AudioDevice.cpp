@@ -6,6 +6,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/SharedLibrary.h"
 
 namespace Tessarune {
 namespace {
@@ -34,6 +35,22 @@ void ReportFailure(const AudioClip& clip) {
     Log::Warning("[Audio] Cannot play {}: {}", clip.name, SDL_GetError());
 }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a screenful of its own complaints before SDL tries its next driver. The line that
+/// matters reaches the log anyway, through SDL's error.
+void QuietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    try {
+        static const SharedLibrary alsa("libasound.so.2");
+        if (const auto setHandler = alsa.TryFind<int (*)(Handler)>("snd_lib_error_set_handler")) {
+            setHandler(IgnoreAlsaMessage);
+        }
+    } catch (const std::exception&) {
+        // A system without ALSA has nothing to quieten.
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
@@ -43,6 +60,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
         Log::Warning("[Audio] No sound device, running silently: {}", error.what());
         return nullptr;
     }
+    QuietenAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mixer().Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
         Mixer().Mix_AllocateChannels(kEffectChannels);

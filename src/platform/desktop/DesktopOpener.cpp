@@ -28,6 +28,10 @@ int Spawn(std::string program, std::string argument, pid_t& child) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // What an opener prints, such as the "not found" of each program it tries, is not the game's to show; a failure
+    // is still logged, from its exit status.
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
 
     // In a session of its own, a browser survives the Ctrl-C that ends the game.
