@@ -1,11 +1,12 @@
 # Sourced by ./run, ./test and .ci/run, from the top of the repository.
 
-# Installs whatever scripts/packages.txt lists and the machine lacks.
+# install_packages [LIST...]: installs whatever the lists (scripts/packages.txt if none is named) hold and the machine
+# lacks.
 install_packages() {
-    local wanted installed missing
-    wanted=$(sed 's/#.*//' scripts/packages.txt | xargs -n1 | sort -u)
+    local lists=("${@:-scripts/packages.txt}") wanted installed missing
+    wanted=$(sed 's/#.*//' "${lists[@]}" | xargs -n1 | sort -u)
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not Debian: make sure that the equivalents of scripts/packages.txt are installed." >&2
+        echo "This is not Debian: make sure that the equivalents of ${lists[*]} are installed." >&2
         return
     fi
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p' | sort -u) || true
