@@ -27,12 +27,13 @@ constexpr const char* kNoDisplay = "There is no display to open a window on; try
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// The largest size of `shape` that fits the display; with `mayGrow` false, never larger than `shape` itself.
-glm::ivec2 FitToDisplay(glm::ivec2 shape, bool mayGrow) {
+/// The largest size of `shape` that fits the display beside a panel `besides` pixels wide; with `mayGrow` false, never
+/// larger than `shape` itself.
+glm::ivec2 FitToDisplay(glm::ivec2 shape, int besides, bool mayGrow) {
     SDL_Rect display{};
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return shape;
-    const Vec2 scales = kShareOfDisplay * Vec2(display.w, display.h) / Vec2(shape);
-    const float scale = std::min(scales.x, scales.y);
+    const Vec2 room = kShareOfDisplay * Vec2(display.w, display.h) - Vec2(besides, 0);
+    const float scale = std::min(room.x / shape.x, room.y / shape.y);
     if (scale >= 1 && !mayGrow) return shape;
     return glm::ivec2(Vec2(shape) * scale) / 2 * 2;
 }
@@ -161,14 +162,17 @@ Window::Window(const WindowOptions& options) : _context(std::make_unique<Context
     StartVideo(options.isOffscreen);
     if (FellBackToNoDisplay()) throw std::runtime_error(kNoDisplay);
 
-    _size = options.size ? *options.size : FitToDisplay(options.shape, true);
+    _size = options.size ? *options.size : FitToDisplay(options.shape, 0, true);
     if (_size.x <= _panelWidth) throw std::runtime_error("The window is too narrow for its side panel");
     // A requested size keeps its pixels for the game, whose layout and insets are measured in them, but a window
-    // taller than the display would hide the top bar; so it opens smaller, drawn as a resized window is.
-    const glm::ivec2 windowSize = options.isOffscreen ? _size : FitToDisplay(_size, false);
-    if (windowSize != _size)
+    // taller than the display would hide the top bar; so it opens smaller, drawn as a resized window is. The panel
+    // keeps its width.
+    const glm::ivec2 panel(_panelWidth, 0);
+    const glm::ivec2 windowSize = options.isOffscreen ? _size : FitToDisplay(size(), _panelWidth, false) + panel;
+    if (windowSize != _size) {
         Log::Info("The window opens at {}x{}, the largest of its shape that fits the display", windowSize.x,
                   windowSize.y);
+    }
     // EGL is the native way to an ES context, and on X11 it starts the driver in less time than GLX does; GLX is
     // there for systems without EGL.
     const bool mayChooseInterface = !SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
