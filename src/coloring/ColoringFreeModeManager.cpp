@@ -15,15 +15,25 @@
 #include "coloring/tools/PipetteManager.h"
 #include "coloring/tools/PipetteTool.h"
 #include "coloring/ui/GeneralUiManager.h"
+#include "core/GameManager.h"
 #include "core/audio/SoundsVibroManager.h"
+#include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "engine/base/Strings.h"
 
 namespace Tessarune::Coloring {
 
+namespace {
+
+void KeepDamagedProgressFile(const Path& path) {
+    if (!Files::KeepDamagedCopy(path)) throw ProgressFileKept(fmt::format("No copy of {} can be kept", path.string()));
+}
+
+}  // namespace
+
 void ColoringFreeModeManager::Init() {
     Data.emplace(asset()->layers, LoadPrevData());
-    if (Data->droppedLoadedHistory()) Files::KeepDamagedCopy(Pathes::GetPathToDataFreeMode());
+    if (Data->droppedLoadedHistory()) KeepDamagedProgressFile(Pathes::GetPathToDataFreeMode());
 
     InitTools();
     InitMeshes();
@@ -56,17 +66,22 @@ void ColoringFreeModeManager::InitMeshes() {
 
 std::optional<FreeModePreservationData> ColoringFreeModeManager::LoadPrevData() {
     const Path path = Pathes::GetPathToDataFreeMode();
-    if (!Files::Exists(path)) return std::nullopt;
-    const std::string text = Files::Read(path);
+    std::optional<std::string> text;
     try {
-        return ProgressFile::Read(text);
+        text = Files::ReadIfPresent(path);
+    } catch (const FileError& error) {
+        throw ProgressFileKept(error.what());
+    }
+    if (!text) return std::nullopt;
+    try {
+        return ProgressFile::Read(*text);
     } catch (const std::exception& error) {
         // Cut short, or written by something else. The picture opens blank so that the player can colour it again,
         // and the file waits beside it, as one that does not fit the picture does.
         Log::Warning("The picture's progress cannot be read: {}", error.what());
-        Files::KeepDamagedCopy(path);
-        return std::nullopt;
     }
+    KeepDamagedProgressFile(path);
+    return std::nullopt;
 }
 
 void ColoringFreeModeManager::OnTap(Vec2 point, float tolerance) {
@@ -105,10 +120,22 @@ void ColoringFreeModeManager::Refresh() {
     if (error) Log::Error("Cannot delete the picture's progress: {}", error.message());
 
     Data.emplace(asset()->layers);
+    ForgetProgressInGallery();
     TakeInitialFill();
     onRefreshClick();
     if (meshesManager) meshesManager->Refresh();
     if (touchCamera()) touchCamera()->RefreshCamera();
+}
+
+void ColoringFreeModeManager::ForgetProgressInGallery() {
+    // The progress file is gone, so the gallery must not go on showing the old percentage until the next save.
+    if (!GameManager::Instance || !GameManager::Instance->itemsData) return;
+    try {
+        GameManager::Instance->itemsData->RefreshColoredItem(GameSessionData::CollectionId,
+                                                             GameSessionData::Item->itemName);
+    } catch (const FileError& error) {
+        Log::Error("Cannot save the picture's progress in the gallery: {}", error.what());
+    }
 }
 
 void ColoringFreeModeManager::ClearPreviousColoring() {

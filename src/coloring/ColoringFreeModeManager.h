@@ -11,6 +11,12 @@ class FreeModePalette;
 class FreeModeUiManager;
 class PipetteManager;
 
+/// The picture's progress file is there but cannot be read now, or is damaged and no copy of it could be kept. The
+/// file is left as it is, and the picture is not opened, since its next save would write over it.
+struct ProgressFileKept : FileError {
+    using FileError::FileError;
+};
+
 /// The game's colouring mode: a tap fills the region under the finger with the current fill. It ties the record to
 /// the fill meshes, the palette and the tools, and lives as long as the scene.
 class ColoringFreeModeManager : public ColoringManager {
@@ -32,8 +38,7 @@ public:
     Event<> onUndoClick;
     Event<> onRefreshClick;
 
-    /// Once the picture is on the renderer. Throws FileError when its progress file is there but cannot be read from
-    /// the disk.
+    /// Once the picture is on the renderer. Throws ProgressFileKept.
     void Init();
 
     void OnTap(Vec2 point, float tolerance) override;
@@ -48,6 +53,7 @@ public:
     void FinishLevel() override;
 
     /// Nothing when the picture has no progress file, or one whose text is no record; a copy of that one is kept.
+    /// Throws ProgressFileKept.
     virtual std::optional<FreeModePreservationData> LoadPrevData();
     virtual void DoFloodFill(Vec2 point, float tolerance);
 
@@ -77,6 +83,7 @@ private:
     void UnselectPipettedColors();
     void UnselectWheelColors();
     void TakeInitialFill();
+    void ForgetProgressInGallery();
     void UpdateUndoButton();
 
     Action _onReproduceComplete;

@@ -69,6 +69,13 @@ void GameManager::OnHostsChecked() {
     LoadXmlDataOrFirstScene();
     LoadRatedImagesData();
     LoadPublishedImagesData();
+    TellIfFilesAreKept();
+}
+
+void GameManager::TellIfFilesAreKept() {
+    const bool isAnyKept = GetStore().isFileKept() || (itemsData && itemsData->isFileKept()) ||
+                           ratedImagesData.isFileKept || publishedImagesData.isFileKept;
+    if (isAnyKept && uiManager) uiManager->TellProgressNotSaved();
 }
 
 void GameManager::RequestNotif() {
@@ -116,9 +123,16 @@ void GameManager::LoadLocalItemsData() {
     auto catalogue = LoadCatalogue({Pathes::PathToLocalTags(), Pathes::PathToLocalData()},
                                    CatalogueFiles::BuiltIn(builtInCatalogueFolder, config.UseTestStruct()));
     if (catalogue || !itemsData) {
-        itemsData = catalogue ? std::move(catalogue) : std::make_shared<Categories>();
-        LoadSavedData();
+        const std::shared_ptr<Categories> earlier =
+            std::exchange(itemsData, catalogue ? std::move(catalogue) : std::make_shared<Categories>());
+        // The file was left as it was, so what this run did is only in memory: reading the file again would lose it.
+        if (earlier && earlier->isFileKept()) {
+            itemsData->TakeRecordKeptBy(*earlier);
+        } else {
+            LoadSavedData();
+        }
     }
+    TellIfFilesAreKept();
     onDataDeserialized();
     GameSessionData::wasDataDeserialised = true;
 }

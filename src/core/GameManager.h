@@ -73,6 +73,8 @@ public:
 private:
     Routine RunStartSequence();
     void OnHostsChecked();
+    /// Tells the player once when a file of theirs could not be read and so is not saved over.
+    void TellIfFilesAreKept();
     void RequestNotif();
     Routine OpenRequestedPicture();
 };

@@ -73,6 +73,24 @@ TEST(Record, OneThatDoesNotFitKeepsOnlyItsColours) {
     }
 }
 
+TEST(Record, FillsAboveALowNewestTapAreShownCountedAndKept) {
+    FreeModePreservationData record(3);
+    record.PreserveTapOnFloodFill(kRed, 0, {0, 0});
+    record.PreserveTapOnFloodFill(kDusk, 1, {1, 1});
+    record.colors[1] = GradientColor(kWhite);
+    record.currentTapId = 0;
+
+    FreeModeData data(MakeGridPicture(3, 1).layers, record);
+    const auto shown = data.PreservationData.LastTapOfEachLayer();
+    EXPECT_EQ(std::ranges::count(shown, nullptr), 1);
+    EXPECT_EQ(data.GetProgress(), 66);
+    EXPECT_EQ(data.svgColors[1], kDusk);
+
+    data.DoFloodFillLayerId(2, {2, 2});
+    EXPECT_EQ(data.PreservationData.taps.size(), 3u);
+    EXPECT_EQ(data.GetProgress(), 100);
+}
+
 TEST(ProgressFile, HasItsMembersInOrder) {
     FreeModePreservationData record(1);
     record.PreserveTapOnFloodFill(kDusk, 0, {0.5f, -2.25f});

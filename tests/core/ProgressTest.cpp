@@ -1,5 +1,6 @@
 #include "core/catalogue/Categories.h"
 #include "core/session/Pathes.h"
+#include "support/DiskFaults.h"
 #include "support/EngineTest.h"
 
 namespace Tessarune {
@@ -76,6 +77,59 @@ TEST_F(Progress, ADamagedFileIsKeptBeforeItIsOverwritten) {
         items.SetFreeModeProgressItem(1, "a", 1);
         EXPECT_EQ(Files::Read(copy), damaged);
         std::filesystem::remove(copy);
+    }
+}
+
+TEST_F(Progress, OneBadValueCostsOnlyItselfOrItsRecord) {
+    const std::string text =
+        R"({"coloredItems":[)"
+        R"({"collectionId":1,"itemName":"a","freeModeProgress":"100","wasFinished":true},)"
+        R"({"collectionId":2,"itemName":null,"freeModeProgress":50},null,7,)"
+        R"({"collectionId":3,"itemName":"c","freeModeProgress":40,"hasFreeMode":null,)"
+        R"("lastColoringMode":"x","wasInfoShowed":1}],)"
+        R"("unlockedItems":[{"collectionId":"4","itemName":"d"},{"collectionId":5,"itemName":"e"}],)"
+        R"("lastReceivedDate":7})";
+    Load(text);
+    const std::vector<ColoredItem> started = items.GetStartedItems();
+    EXPECT_EQ(std::vector<ItemToSave>(started.begin(), started.end()), (std::vector<ItemToSave>{{1, "a"}, {3, "c"}}));
+    EXPECT_EQ(items.GetFreeModeItemProgress(1, "a"), 0);
+    EXPECT_TRUE(items.HasFinishedItem(1, "a"));
+    EXPECT_EQ(items.GetFreeModeItemProgress(3, "c"), 40);
+    EXPECT_FALSE(items.HasFreeMode(3, "c"));
+    EXPECT_EQ(items.savedData().unlockedItems, (std::vector<ItemToSave>{{5, "e"}}));
+    EXPECT_TRUE(log.Contains("Error parse saved data json. "));
+    items.SetFreeModeProgressItem(1, "a", 2);
+    EXPECT_EQ(Files::Read(dataFolder / "cdata.cd.damaged"), text);
+
+    // A list of the wrong type is lost alone.
+    Load(R"({"coloredItems":{"collectionId":1},"unlockedItems":[{"collectionId":5,"itemName":"e"}]})");
+    EXPECT_EQ(items.GetStartedItemsCount(), 0);
+    EXPECT_TRUE(items.savedData().HasUnlockedItem(5, "e"));
+}
+
+TEST_F(Progress, AFileThatCannotBeTakenInIsNeverWrittenOver) {
+    const Path file = Pathes::PathToColoredData();
+    const std::string whole = R"({"coloredItems":[{"collectionId":1,"itemName":"a","freeModeProgress":60}]})";
+    for (const auto& [what, text, failDisk] : KeptFileCases(file, whole)) {
+        SCOPED_TRACE(what);
+        Files::Write(file, text);
+        failDisk();
+        items.LoadSavedData();
+        ClearDiskFaults();
+        EXPECT_TRUE(items.isFileKept());
+
+        items.SetFreeModeProgressItem(2, "b", 10);
+        items.SetUnlockedItem(2, "b");
+        EXPECT_EQ(items.GetFreeModeItemProgress(2, "b"), 10);
+        EXPECT_EQ(File(), text);
+        EXPECT_FALSE(Files::Exists(dataFolder / "cdata.cd.damaged"));
+
+        // A new catalogue goes on with what this run did, and still leaves the file alone.
+        Categories reloaded;
+        reloaded.TakeRecordKeptBy(items);
+        reloaded.SetItemWasFinished(2, "b");
+        EXPECT_EQ(reloaded.GetFreeModeItemProgress(2, "b"), 10);
+        EXPECT_EQ(File(), text);
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
+#include "support/DiskFaults.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -80,6 +83,46 @@ TEST(Storage, TheStoreSurvivesARestartAndADamagedFile) {
     EXPECT_FALSE(damaged.HasKey("count"));
     damaged.SetInt("count", 5);
     EXPECT_EQ(Files::Read(folder / "store.json.damaged"), "{\"count\": 1");
+}
+
+TEST(Storage, AStoreWhoseFileCannotBeTakenInLeavesItAsItIs) {
+    const TempFolder folder;
+    const LogCapture log;
+    const Path file = folder / "store.json";
+    const auto changeEverything = [](KeyValueStore& store) {
+        EXPECT_TRUE(store.isFileKept());
+        store.SetInt("count", 5);
+        store.DeleteKey("count");
+        store.SetString("name", "Зоя");
+        EXPECT_EQ(store.GetString("name"), "Зоя");
+    };
+    for (const auto& [what, text, failDisk] : KeptFileCases(file, R"({"count": 3})")) {
+        SCOPED_TRACE(what);
+        Files::Write(file, text);
+        failDisk();
+        KeyValueStore store(file);
+        changeEverything(store);
+        ClearDiskFaults();
+        EXPECT_EQ(Files::Read(file), text);
+    }
+
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "inside");
+    KeyValueStore behindAFolder(file);
+    changeEverything(behindAFolder);
+    EXPECT_TRUE(std::filesystem::exists(file / "inside"));
+    EXPECT_FALSE(KeyValueStore(folder / "absent.json").isFileKept());
+}
+
+TEST(Storage, StoredWholeNumbersBeyondAnIntStopAtItsLimits) {
+    const TempFolder folder;
+    Files::Write(folder / "store.json",
+                 R"({"big": 3000000000, "small": -3000000000, "huge": 18446744073709551615, "fine": -7})");
+    const KeyValueStore store(folder / "store.json");
+    EXPECT_EQ(store.GetInt("big"), INT_MAX);
+    EXPECT_EQ(store.GetInt("small"), INT_MIN);
+    EXPECT_EQ(store.GetInt("huge"), INT_MAX);
+    EXPECT_EQ(store.GetInt("fine"), -7);
 }
 
 TEST(Storage, ABadConfigurationIsRefusedWithItsNameAndTheReason) {

@@ -5,6 +5,7 @@
 #include "remote/CommunityImagesLoader.h"
 #include "remote/ImageLiker.h"
 #include "remote/ImageUploader.h"
+#include "support/DiskFaults.h"
 
 namespace Tessarune::Remote {
 namespace {
@@ -135,6 +136,27 @@ TEST_F(CommunityTest, ADamagedRecordIsSetAsideAndTheOtherStillLoads) {
         EXPECT_EQ(Files::TryRead(dataFolder / "rated_img_data.json.damaged"), damaged);
         EXPECT_TRUE(game().WasImagePublishedBefore(12, "cat_color"));
     }
+}
+
+TEST_F(CommunityTest, ARecordThatCannotBeTakenInIsNotWrittenOver) {
+    // One of them cannot be read, and the other is damaged with no room for its copy.
+    const KeptFileCase rated = KeptFileCases(Pathes::PathToRatedImagesData(), R"({"images":[{"pictureId":"1_a"}]})")[0];
+    const KeptFileCase published =
+        KeptFileCases(Pathes::PathToPublishedImagesData(), R"({"files":[{"url":"a/12_cat_color/u.png"}]})")[1];
+    Files::Write(Pathes::PathToRatedImagesData(), rated.text);
+    Files::Write(Pathes::PathToPublishedImagesData(), published.text);
+    rated.failDisk();
+    published.failDisk();
+    StartGame();
+    ClearDiskFaults();
+    EXPECT_TRUE(game().ratedImagesData.isFileKept);
+    EXPECT_TRUE(game().publishedImagesData.isFileKept);
+
+    game().AddRatedImageToData("12_cat_color", "u2", false, false);
+    game().AddPublishedImageToData("a/12_cat_color/u.png");
+    EXPECT_TRUE(game().WasImagePublishedBefore(12, "cat_color"));
+    EXPECT_EQ(Files::Read(Pathes::PathToRatedImagesData()), rated.text);
+    EXPECT_EQ(Files::Read(Pathes::PathToPublishedImagesData()), published.text);
 }
 
 }  // namespace

@@ -132,6 +132,23 @@ TEST_F(ColoringStory, FillsUndoesAndStartsOver) {
     EXPECT_FALSE(Files::Exists(ProgressPath()));
 }
 
+TEST_F(ColoringStory, StartingOverShowsInTheGalleryAtOnce) {
+    const auto savedProgress = [&] {
+        return SavedData::FromJson(Files::Read(player.dataFolder / "cdata.cd")).GetFreeModeProgress(kAnimals, kFox);
+    };
+    OpenFox();
+    player.TapRegion(regions[0]);
+    PauseAndResume();
+    ASSERT_GT(savedProgress(), 0);
+
+    player.Tap("TopBar/StartOver");
+    player.Tap("RestartDialog/Restart");
+    player.RunSeconds(1);
+    EXPECT_EQ(progress().GetFreeModeItemProgress(kAnimals, kFox), 0);
+    EXPECT_EQ(savedProgress(), 0);
+    EXPECT_EQ(progress().GetStartedItems().back().itemName, kFox);
+}
+
 TEST_F(ColoringStory, AFillSpreadsFromTheFinger) {
     OpenFox();
     const auto filledPixels = [&] { return std::ranges::count(PicturePixels(), CurrentColor()); };

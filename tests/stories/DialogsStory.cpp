@@ -67,6 +67,12 @@ TEST_P(DialogsStory, EveryCommonDialogFitsAndCanBeDismissed) {
     LookAndDismiss("video-closed");
     Ui().rewardedNotLoadedDialog->ShowDialog();
     LookAndDismiss("video-not-loaded");
+    Ui().TellProgressNotSaved();
+    player.WaitFor("StorageNoticeDialog/ProgressNotSaved");
+    LookAndDismiss("progress-not-saved", "Ok");
+    Ui().TellPictureNotOpened();
+    player.WaitFor("StorageNoticeDialog/PictureNotOpened");
+    LookAndDismiss("picture-not-opened", "Ok");
 
     SceneObject& canvas = Widgets::AddCanvas(GetStage().activeScene(), "Dialogs", Theme::Order::kSceneDialogs).object();
     Scenes::BuildRestartDialog(canvas).ShowDialog();

@@ -38,8 +38,21 @@ FreeModeData::FreeModeData(std::span<const PictureLayer> layers, std::optional<F
         PreservationData = ColorsOnly(std::move(PreservationData), _activeLayersCount);
         _droppedLoadedHistory = true;
     }
+    ShowEveryFillOfTheStack();
     svgColors = PreservationData.colors;
     svgColors.resize(layers.size(), ClearedFill());
+}
+
+void FreeModeData::ShowEveryFillOfTheStack() {
+    // An undo takes its fill off the stack, so every fill on it is one the player kept. A top left below the last
+    // fill would hide fills that progress still counts, and the next fill would drop them.
+    FreeModePreservationData& record = PreservationData;
+    const int top = static_cast<int>(record.taps.size()) - 1;
+    if (record.currentTapId == top) return;
+    record.currentTapId = top;
+    for (const FreeModeTap* tap : record.LastTapOfEachLayer()) {
+        if (tap) record.colors.at(tap->layerId) = tap->color;
+    }
 }
 
 bool FreeModeData::DoFloodFillLayerId(int layerId, Vec2 point) {

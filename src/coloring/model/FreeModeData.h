@@ -37,6 +37,8 @@ public:
     void SaveCurrentData() const;
 
 private:
+    void ShowEveryFillOfTheStack();
+
     int _activeLayersCount;
     bool _droppedLoadedHistory = false;
 };

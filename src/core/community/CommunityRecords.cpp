@@ -12,11 +12,19 @@ namespace Tessarune {
 
 namespace {
 
+/// True when the file must be left as it is.
 template <class Entry, class ReadEntry>
-void LoadList(const Path& file, const char* member, std::vector<Entry>& list, ReadEntry readEntry) {
-    if (!Files::Exists(file)) return;
+bool LoadList(const Path& file, const char* member, std::vector<Entry>& list, ReadEntry readEntry) {
+    std::optional<std::string> text;
     try {
-        const Json record = ParseJson(Files::Read(file));
+        text = Files::ReadIfPresent(file);
+    } catch (const FileError& error) {
+        Log::Error("[Community] {}; it is left as it is", error.what());
+        return true;
+    }
+    if (!text) return false;
+    try {
+        const Json record = ParseJson(*text);
         std::vector<Entry> loaded;
         if (!record.is_object() || record.contains(member)) {
             for (const Json& entry : record.at(member).template get_ref<const Json::array_t&>()) {
@@ -24,13 +32,15 @@ void LoadList(const Path& file, const char* member, std::vector<Entry>& list, Re
             }
         }
         list = std::move(loaded);
+        return false;
     } catch (const std::exception& error) {
         Log::Error("[Community] Cannot read {}: {}", file.string(), error.what());
-        Files::KeepDamagedCopy(file);
+        return !Files::KeepDamagedCopy(file);
     }
 }
 
-void SaveList(const Path& file, const char* member, const Json& entries) {
+void SaveList(const Path& file, const char* member, const Json& entries, bool isFileKept) {
+    if (isFileKept) return;
     try {
         // Ids and addresses come from the server and need not be valid UTF-8.
         Files::Write(file, Json{{member, entries}}.dump(-1, ' ', false, Json::error_handler_t::replace));
@@ -46,10 +56,13 @@ bool RatedImagesData::Contains(const RatedImage& image) const {
 }
 
 void RatedImagesData::Load(const Path& file) {
-    LoadList(file, "images", images, [](const Json& entry) {
-        return RatedImage{entry.value("pictureId", ""), entry.value("fileName", ""),
-                          entry.value("isOrsolinImage", false), entry.value("isKaviroImage", false)};
-    });
+    isFileKept =
+        LoadList(file, "images", images,
+                 [](const Json& entry) {
+                     return RatedImage{entry.value("pictureId", ""), entry.value("fileName", ""),
+                                       entry.value("isOrsolinImage", false), entry.value("isKaviroImage", false)};
+                 }) ||
+        isFileKept;
 }
 
 void RatedImagesData::Save(const Path& file) const {
@@ -60,7 +73,7 @@ void RatedImagesData::Save(const Path& file) const {
                            {"isOrsolinImage", image.isOrsolinImage},
                            {"isKaviroImage", image.isKaviroImage}});
     }
-    SaveList(file, "images", entries);
+    SaveList(file, "images", entries, isFileKept);
 }
 
 std::string PublishedImage::GetPictureId() const {
@@ -77,13 +90,15 @@ bool PublishedImagesData::Contains(std::string_view pictureId) const {
 }
 
 void PublishedImagesData::Load(const Path& file) {
-    LoadList(file, "files", files, [](const Json& entry) { return PublishedImage{entry.value("url", "")}; });
+    isFileKept =
+        LoadList(file, "files", files, [](const Json& entry) { return PublishedImage{entry.value("url", "")}; }) ||
+        isFileKept;
 }
 
 void PublishedImagesData::Save(const Path& file) const {
     Json entries = Json::array();
     for (const PublishedImage& image : files) entries.push_back({{"url", image.url}});
-    SaveList(file, "files", entries);
+    SaveList(file, "files", entries, isFileKept);
 }
 
 }  // namespace Tessarune

@@ -8,16 +8,34 @@
 namespace Tessarune {
 namespace {
 
-SavedData ReadProgressFile() {
+struct ProgressReading {
+    SavedData data;
+    /// Nothing may write over the file this run.
+    bool isFileKept = false;
+};
+
+ProgressReading ReadProgressFile() {
     const Path path = Pathes::PathToColoredData();
-    if (!Files::Exists(path)) return {};
+    std::optional<std::string> text;
     try {
-        return SavedData::FromJson(Files::Read(path));
+        text = Files::ReadIfPresent(path);
+    } catch (const FileError& error) {
+        Log::Error("{}; it is left as it is, and progress is not saved this time", error.what());
+        return {.isFileKept = true};
+    }
+    if (!text) return {};
+
+    ProgressReading reading;
+    try {
+        bool isWhole = true;
+        reading.data = SavedData::FromJson(*text, isWhole);
+        if (isWhole) return reading;
+        Log::Error("Error parse saved data json. Some records or values were not readable and are left out.");
     } catch (const std::exception& error) {
         Log::Error("Error parse saved data json. {}", error.what());
-        Files::KeepDamagedCopy(path);
-        return {};
     }
+    reading.isFileKept = !Files::KeepDamagedCopy(path);
+    return reading;
 }
 
 }  // namespace
@@ -28,7 +46,15 @@ void Items::SetSavedData(SavedData data) {
 }
 
 void Items::LoadSavedData() {
-    _savedData = ReadProgressFile();
+    ProgressReading reading = ReadProgressFile();
+    _savedData = std::move(reading.data);
+    _isFileKept = reading.isFileKept;
+    _hasSavedData = true;
+}
+
+void Items::TakeRecordKeptBy(const Items& earlier) {
+    _savedData = earlier._savedData;
+    _isFileKept = true;
     _hasSavedData = true;
 }
 
@@ -83,6 +109,7 @@ int Items::GetCompletedItemsCount(int collectionId) const {
 }
 
 void Items::Save() const {
+    if (_isFileKept) return;
     Files::Write(Pathes::PathToColoredData(), _savedData.ToJson());
 }
 

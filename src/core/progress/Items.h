@@ -7,8 +7,8 @@
 
 namespace Tessarune {
 
-/// A catalogue together with the player's progress. Every change rewrites the progress file at once; a write that
-/// fails throws FileError and leaves the change in memory for the next one.
+/// A catalogue together with the player's progress. Every change rewrites the progress file at once, unless that file
+/// is left as it is; a write that fails throws FileError and leaves the change in memory for the next one.
 class Items {
 public:
     virtual ~Items() = default;
@@ -20,8 +20,14 @@ public:
     const SavedData& savedData() const { return _savedData; }
     /// Writes the file, unless this is the first record given.
     void SetSavedData(SavedData data);
-    /// Takes the record from the progress file. A damaged file is kept under another name and gives an empty record.
+    /// Takes the record from the progress file. A damaged file is kept under another name, and whatever records of it
+    /// can still be read are taken. A file that is there but cannot be read, or whose damage cannot be copied aside,
+    /// is left as it is and never written: the changes of this run then stay in memory.
     void LoadSavedData();
+    /// True when the progress file is left as it is.
+    bool isFileKept() const { return _isFileKept; }
+    /// For a new catalogue while the progress file is left as it is: carries on with the record in memory.
+    void TakeRecordKeptBy(const Items& earlier);
 
     void SetFreeModeProgressItem(int id, std::string_view name, int progress);
     void SetByNumbersModeProgressItem(int id, std::string_view name, int progress);
@@ -57,6 +63,7 @@ private:
 
     SavedData _savedData;
     bool _hasSavedData = false;
+    bool _isFileKept = false;
 };
 
 }  // namespace Tessarune

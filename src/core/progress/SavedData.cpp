@@ -1,33 +1,95 @@
 #include "core/progress/SavedData.h"
 
 #include <algorithm>
-#include <climits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/storage/JsonText.h"
 
 namespace Tessarune {
 namespace {
 
-/// A number that is too large stops at the limit.
-int ReadInt(const Json& json, const char* name) {
-    return static_cast<int>(std::clamp<double>(json.value(name, 0.0), INT_MIN, INT_MAX));
-}
+/// Reads one record's members. A member of the wrong type keeps its default and makes the reading not whole; a
+/// missing one is no fault, since older files lack members.
+class MemberReader {
+public:
+    MemberReader(const Json& record, bool& isWhole) : _record(record), _isWhole(isWhole) {}
 
-template <class Record>
-Record ReadName(const Json& json) {
-    return {ReadInt(json, "collectionId"), json.value("itemName", "")};
-}
+    void Take(const char* name, int& value) {
+        if (const Json* member = Find(name, &Json::is_number)) value = ClampedInt(*member);
+    }
+    void Take(const char* name, bool& value) {
+        if (const Json* member = Find(name, &Json::is_boolean)) value = member->get<bool>();
+    }
+    void Take(const char* name, std::string& value) {
+        if (const Json* member = Find(name, &Json::is_string)) value = member->get<std::string>();
+    }
+    void Take(const char* name, ColoringMode& mode) {
+        int number = static_cast<int>(mode);
+        Take(name, number);
+        mode = static_cast<ColoringMode>(number);
+    }
 
-ColoredItem ReadRecord(const Json& json) {
-    auto record = ReadName<ColoredItem>(json);
-    record.byNumbersProgress = ReadInt(json, "byNumbersProgress");
-    record.freeModeProgress = ReadInt(json, "freeModeProgress");
-    record.lastColoringMode = static_cast<ColoringMode>(ReadInt(json, "lastColoringMode"));
-    record.wasFinished = json.value("wasFinished", false);
-    record.wasInfoShowed = json.value("wasInfoShowed", false);
-    record.hasFreeMode = json.value("hasFreeMode", false);
+    /// The picture's id and name: without them the record belongs to no picture.
+    bool TakeName(ItemToSave& item) {
+        const bool wasWhole = std::exchange(_isWhole, true);
+        Take("collectionId", item.collectionId);
+        Take("itemName", item.itemName);
+        return std::exchange(_isWhole, wasWhole && _isWhole);
+    }
+
+private:
+    const Json* Find(const char* name, bool (Json::*isRightType)() const noexcept) {
+        const auto member = _record.find(name);
+        if (member == _record.end()) return nullptr;
+        if ((*member.*isRightType)()) return &*member;
+        _isWhole = false;
+        return nullptr;
+    }
+
+    const Json& _record;
+    bool& _isWhole;
+};
+
+std::optional<ColoredItem> ReadRecord(const Json& json, bool& isWhole) {
+    ColoredItem record;
+    MemberReader reader(json, isWhole);
+    if (!reader.TakeName(record)) return std::nullopt;
+    reader.Take("byNumbersProgress", record.byNumbersProgress);
+    reader.Take("freeModeProgress", record.freeModeProgress);
+    reader.Take("lastColoringMode", record.lastColoringMode);
+    reader.Take("wasFinished", record.wasFinished);
+    reader.Take("wasInfoShowed", record.wasInfoShowed);
+    reader.Take("hasFreeMode", record.hasFreeMode);
     return record;
+}
+
+std::optional<ItemToSave> ReadUnlocked(const Json& json, bool& isWhole) {
+    ItemToSave item;
+    if (!MemberReader(json, isWhole).TakeName(item)) return std::nullopt;
+    return item;
+}
+
+/// Each readable record of a list; a record that is not an object, or names no picture, is left out.
+template <class Record, class ReadOne>
+std::vector<Record> ReadList(const Json& json, const char* name, bool& isWhole, ReadOne readOne) {
+    std::vector<Record> records;
+    const auto list = json.find(name);
+    if (list == json.end()) return records;
+    if (!list->is_array()) {
+        isWhole = false;
+        return records;
+    }
+    for (const Json& entry : *list) {
+        std::optional<Record> record = entry.is_object() ? readOne(entry, isWhole) : std::nullopt;
+        if (record) {
+            records.push_back(std::move(*record));
+        } else {
+            isWhole = false;
+        }
+    }
+    return records;
 }
 
 Json WriteName(const ItemToSave& item) {
@@ -52,16 +114,20 @@ auto FindIn(Records& records, int id, std::string_view name) {
 
 }  // namespace
 
-SavedData SavedData::FromJson(std::string_view text) {
+SavedData SavedData::FromJson(std::string_view text, bool& isWhole) {
     const Json json = ParseJson(text);
+    if (!json.is_object()) throw std::invalid_argument("the progress record is not a JSON object");
+    isWhole = true;
     SavedData data;
-    for (const Json& record : json.value("coloredItems", Json::array_t()))
-        data.coloredItems.push_back(ReadRecord(record));
-    for (const Json& item : json.value("unlockedItems", Json::array_t())) {
-        data.unlockedItems.push_back(ReadName<ItemToSave>(item));
-    }
-    data.lastReceivedDate = json.value("lastReceivedDate", "");
+    data.coloredItems = ReadList<ColoredItem>(json, "coloredItems", isWhole, ReadRecord);
+    data.unlockedItems = ReadList<ItemToSave>(json, "unlockedItems", isWhole, ReadUnlocked);
+    MemberReader(json, isWhole).Take("lastReceivedDate", data.lastReceivedDate);
     return data;
+}
+
+SavedData SavedData::FromJson(std::string_view text) {
+    bool isWhole = true;
+    return FromJson(text, isWhole);
 }
 
 std::string SavedData::ToJson() const {

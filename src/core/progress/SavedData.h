@@ -14,7 +14,10 @@ struct SavedData {
     std::vector<ItemToSave> unlockedItems;
     std::string lastReceivedDate;
 
-    /// Missing members keep their defaults and unknown ones are ignored. Throws for anything else.
+    /// Missing members keep their defaults and unknown ones are ignored. Reads record by record: a member of the wrong
+    /// type keeps its default, a record that is no object or names no picture is left out, and `isWhole` is false if
+    /// either happened. Throws for a text that is no JSON object.
+    static SavedData FromJson(std::string_view text, bool& isWhole);
     static SavedData FromJson(std::string_view text);
     std::string ToJson() const;
 

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/DownloadingBundleDialog.h"
 #include "core/dialogs/RewardedVideoNotLoaded.h"
+#include "core/dialogs/StorageNoticeDialog.h"
 #include "core/ui/SceneTransitionManager.h"
 #include "core/ui/SplashScreenManager.h"
 
@@ -44,6 +45,22 @@ void CommonUiManager::HideTransitionImageImmediate() {
 void CommonUiManager::HideDialogs() {
     if (rewardedNotLoadedDialog) rewardedNotLoadedDialog->HideDialog();
     if (downloadDialog) downloadDialog->HideDialog();
+}
+
+void CommonUiManager::TellProgressNotSaved() {
+    if (std::exchange(_wasProgressNotSavedTold, true)) return;
+    StartRoutine(ShowStorageNoticeWhenSeen(Dialogs::StorageNotice::ProgressNotSaved));
+}
+
+void CommonUiManager::TellPictureNotOpened() {
+    StartRoutine(ShowStorageNoticeWhenSeen(Dialogs::StorageNotice::PictureNotOpened));
+}
+
+Routine CommonUiManager::ShowStorageNoticeWhenSeen(Dialogs::StorageNotice notice) {
+    co_await Until([this] {
+        return !splashScreen && !isSceneTransitionActive() && !(storageNotice && storageNotice->isActive());
+    });
+    if (storageNotice) storageNotice->ShowNotice(notice);
 }
 
 }  // namespace Tessarune

@@ -15,6 +15,8 @@ class ExitDialog;
 class RateUsDialog;
 class RewardedVideoClosedDialog;
 class RewardedVideoNotLoaded;
+class StorageNoticeDialog;
+enum class StorageNotice;
 }  // namespace Dialogs
 
 /// The UI that every scene shares: the transition cover, the splash and the common dialogs. It lives on the root
@@ -29,6 +31,7 @@ public:
     Handle<Dialogs::DownloadingBundleDialog> downloadDialog;
     Handle<Dialogs::RateUsDialog> rateUsDialog;
     Handle<Dialogs::ExitDialog> exitDialog;
+    Handle<Dialogs::StorageNoticeDialog> storageNotice;
 
     bool isSceneTransitionActive() const;
 
@@ -48,8 +51,18 @@ public:
     /// Those that could be open when a scene changes.
     void HideDialogs();
 
+    // Each notice waits until neither the splash nor the cover would hide it, nor another notice.
+
+    /// Once a run, however many files could not be read.
+    void TellProgressNotSaved();
+    /// Each time a picture could not be opened for this reason.
+    void TellPictureNotOpened();
+
 private:
+    Routine ShowStorageNoticeWhenSeen(Dialogs::StorageNotice notice);
+
     Event<> _onFirstSceneLoaded;
+    bool _wasProgressNotSavedTold = false;
 };
 
 }  // namespace Tessarune

@@ -22,6 +22,7 @@ enum class UIObjectType {
     Profile = 21,
     AvatarChooser = 22,
     Dialog_NotSaved = 23,
+    Dialog_StorageNotice = 24,
 };
 
 }  // namespace Tessarune::Core

@@ -19,6 +19,7 @@ constexpr std::size_t kLongestName = 200;
 
 std::mutex faultMutex;
 std::function<bool(const Path&, WriteStep)> faultHook;
+std::function<bool(const Path&)> readFaultHook;
 
 [[noreturn]] void Fail(std::string_view verb, const Path& path, int error) {
     throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(error)));
@@ -27,6 +28,11 @@ std::function<bool(const Path&, WriteStep)> faultHook;
 void BeginStep(const Path& path, WriteStep step) {
     const std::scoped_lock lock(faultMutex);
     if (faultHook && faultHook(path, step)) Fail("write", path, ENOSPC);
+}
+
+bool ReadShouldFail(const Path& path) {
+    const std::scoped_lock lock(faultMutex);
+    return readFaultHook && readFaultHook(path);
 }
 
 void CheckWrite(bool succeeded, const Path& path) {
@@ -86,9 +92,11 @@ void RemoveUnfinishedWrites(const Path& folder) {
     }
 }
 
-std::string Read(const Path& path) {
+std::optional<std::string> ReadIfPresent(const Path& path) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
     if (!file.IsOpen()) Fail("read", path, errno);
+    if (ReadShouldFail(path)) Fail("read", path, EIO);
     std::string contents;
     std::array<char, 1 << 16> buffer;
     while (true) {
@@ -97,6 +105,12 @@ std::string Read(const Path& path) {
         if (count < 0 && errno != EINTR) Fail("read", path, errno);
         if (count > 0) contents.append(buffer.data(), static_cast<std::size_t>(count));
     }
+}
+
+std::string Read(const Path& path) {
+    std::optional<std::string> contents = ReadIfPresent(path);
+    if (!contents) Fail("read", path, ENOENT);
+    return std::move(*contents);
 }
 
 std::optional<std::string> TryRead(const Path& path) {
@@ -113,18 +127,20 @@ bool Exists(const Path& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
-void KeepDamagedCopy(const Path& path) {
+bool KeepDamagedCopy(const Path& path) {
     try {
         const std::string contents = Read(path);
         Path copy = path.string() + ".damaged";
         for (int number = 2; Exists(copy); ++number) {
-            if (TryRead(copy) == contents) return;
+            if (TryRead(copy) == contents) return true;
             copy = fmt::format("{}.damaged-{}", path.string(), number);
         }
         Write(copy, contents);
         Log::Warning("{} cannot be used; a copy is kept as {}", path.string(), copy.filename().string());
+        return true;
     } catch (const FileError& error) {
-        Log::Error("{}", error.what());
+        Log::Error("{}; it is left as it is", error.what());
+        return false;
     }
 }
 
@@ -142,6 +158,11 @@ std::string_view SafeName(std::string_view name) {
 void SetFaultHook(std::function<bool(const Path&, WriteStep)> hook) {
     const std::scoped_lock lock(faultMutex);
     faultHook = std::move(hook);
+}
+
+void SetReadFaultHook(std::function<bool(const Path&)> hook) {
+    const std::scoped_lock lock(faultMutex);
+    readFaultHook = std::move(hook);
 }
 
 }  // namespace Tessarune::Files

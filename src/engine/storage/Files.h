@@ -35,12 +35,17 @@ std::string Read(const Path& path);
 /// Nothing when the file is missing or unreadable.
 std::optional<std::string> TryRead(const Path& path);
 
+/// Nothing when there is no file. Throws FileError when something is there that cannot be read (a folder in its place,
+/// a file without permission, a failing disk): such a file is not damaged, only out of reach for now.
+std::optional<std::string> ReadIfPresent(const Path& path);
+
 /// True for a file, false for a folder or nothing.
 bool Exists(const Path& path);
 
 /// Copies a file that cannot be used to a free name beside it ("x.damaged", "x.damaged-2", ...) so that the next
-/// write does not destroy it. A copy with the same contents is not made twice. A failure is logged.
-void KeepDamagedCopy(const Path& path);
+/// write does not destroy it. A copy with the same contents is not made twice. False, and logged, when no copy could
+/// be made: then nothing may write over the file.
+[[nodiscard]] bool KeepDamagedCopy(const Path& path);
 
 /// The one check for a name from outside that is about to become a piece of a path: not empty, ".", "..", overlong,
 /// or holding a separator or NUL.
@@ -53,6 +58,9 @@ enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
 
 /// For tests: a write fails as on a full disk at any step for which the hook returns true. Empty removes it.
 void SetFaultHook(std::function<bool(const Path&, WriteStep)> hook);
+
+/// For tests: reading a file fails as on a failing disk when the hook returns true for it. Empty removes it.
+void SetReadFaultHook(std::function<bool(const Path&)> hook);
 
 }  // namespace Files
 }  // namespace Tessarune

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <nlohmann/json.hpp>
 
 namespace Tessarune {
@@ -45,6 +47,10 @@ double JsonNumber(float value) {
     double number = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return number;
+}
+
+int ClampedInt(const Json& number) {
+    return static_cast<int>(std::clamp(number.get<double>(), double{INT_MIN}, double{INT_MAX}));
 }
 
 }  // namespace Tessarune

@@ -12,6 +12,9 @@ Json ParseJson(std::string_view text);
 /// A value of no type where ParseJson would throw.
 Json TryParseJson(std::string_view text);
 
+/// A number too large for an int stops at the limit rather than wrap round into a plausible one. Needs a number.
+int ClampedInt(const Json& number);
+
 /// The double that prints with the float's own few digits: 0.1, not 0.10000000149011612.
 double JsonNumber(float value);
 

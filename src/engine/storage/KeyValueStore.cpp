@@ -8,14 +8,22 @@
 namespace Tessarune {
 
 KeyValueStore::KeyValueStore(Path file) : _file(std::move(file)) {
-    if (!Files::Exists(_file)) return;
-    const Json stored = TryParseJson(Files::TryRead(_file).value_or(""));
+    std::optional<std::string> text;
+    try {
+        text = Files::ReadIfPresent(_file);
+    } catch (const FileError& error) {
+        Log::Error("{}; it is left as it is, and nothing is saved this time", error.what());
+        _isFileKept = true;
+        return;
+    }
+    if (!text) return;
+    const Json stored = TryParseJson(*text);
     if (!stored.is_object()) {
-        Files::KeepDamagedCopy(_file);
+        _isFileKept = !Files::KeepDamagedCopy(_file);
         return;
     }
     for (const auto& [key, value] : stored.items()) {
-        if (value.is_number_integer()) _values[key] = value.get<int>();
+        if (value.is_number_integer()) _values[key] = ClampedInt(value);
         if (value.is_number_float()) _values[key] = value.get<float>();
         if (value.is_string()) _values[key] = value.get<std::string>();
     }
@@ -33,6 +41,7 @@ void KeyValueStore::Set(std::string_view key, Value value) {
 }
 
 void KeyValueStore::Save() {
+    if (_isFileKept) return;
     Json stored = Json::object();
     for (const auto& entry : _values) {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);

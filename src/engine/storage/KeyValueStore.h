@@ -11,8 +11,12 @@ namespace Tessarune {
 /// stays in memory for the next one. A value of another type than the one asked for reads as the fallback.
 class KeyValueStore {
 public:
-    /// A damaged file is kept under another name and the store starts empty.
+    /// A damaged file is kept under another name and the store starts empty. A file that is there but cannot be read,
+    /// or whose damage cannot be copied aside, is left as it is: the store then starts empty and writes nothing.
     explicit KeyValueStore(Path file);
+
+    /// The file was there and could not be taken in, so this run's changes stay in memory.
+    bool isFileKept() const { return _isFileKept; }
 
     bool HasKey(std::string_view key) const { return _values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
@@ -46,6 +50,7 @@ private:
     Path _file;
     std::map<std::string, Value, std::less<>> _values;
     bool _hasUnsavedChanges = false;
+    bool _isFileKept = false;
 };
 
 KeyValueStore& GetStore();

@@ -4,6 +4,7 @@
 #include "core/dialogs/ExitDialog.h"
 #include "core/dialogs/RewardedVideoClosedDialog.h"
 #include "core/dialogs/RewardedVideoNotLoaded.h"
+#include "core/dialogs/StorageNoticeDialog.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/RatingDialogs.h"
 
@@ -93,6 +94,21 @@ ExitDialog& BuildExitDialog(SceneObject& canvas) {
     return dialog;
 }
 
+StorageNoticeDialog& BuildStorageNoticeDialog(SceneObject& canvas) {
+    const auto [dialog, card] =
+        AddDialog<StorageNoticeDialog>(canvas, "StorageNoticeDialog", UIObjectType::Dialog_StorageNotice);
+    dialog.progressNotSaved =
+        AddNotice(card, "ProgressNotSaved", "sd_card_alert", Translate("Dialogs/ProgressNotSaved/Title"),
+                  Translate("Dialogs/ProgressNotSaved/Text"))
+            .object;
+    dialog.pictureNotOpened =
+        AddNotice(card, "PictureNotOpened", "error_outline", Translate("Dialogs/PictureNotOpened/Title"),
+                  Translate("Dialogs/PictureNotOpened/Text"))
+            .object;
+    AddButton(card, "Ok", Translate("Dialogs/Ok")).onClick.Add(dialog, &DialogManager::CloseDialog);
+    return dialog;
+}
+
 }  // namespace
 
 void BuildSharedDialogs(SceneObject& canvas, CommonUiManager& ui) {
@@ -101,6 +117,7 @@ void BuildSharedDialogs(SceneObject& canvas, CommonUiManager& ui) {
     ui.rewardedNotLoadedDialog = BuildVideoNotLoadedDialog(canvas);
     ui.rateUsDialog = BuildRateUsDialog(canvas);
     ui.exitDialog = BuildExitDialog(canvas);
+    ui.storageNotice = BuildStorageNoticeDialog(canvas);
 }
 
 }  // namespace Tessarune::Scenes

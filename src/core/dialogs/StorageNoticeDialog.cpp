@@ -1,0 +1,11 @@
+#include "core/dialogs/StorageNoticeDialog.h"
+
+namespace Tessarune::Dialogs {
+
+void StorageNoticeDialog::ShowNotice(StorageNotice notice) {
+    if (progressNotSaved) progressNotSaved->SetActive(notice == StorageNotice::ProgressNotSaved);
+    if (pictureNotOpened) pictureNotOpened->SetActive(notice == StorageNotice::PictureNotOpened);
+    ShowDialog();
+}
+
+}  // namespace Tessarune::Dialogs
