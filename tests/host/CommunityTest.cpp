@@ -119,6 +119,17 @@ TEST_F(CommunityTest, BadIdsAndUploadsAreRefusedAndNothingIsStored) {
     EXPECT_THAT(visitor.List("random"), IsEmpty());
 }
 
+// The game sends 640×640; a few bytes can describe a picture that takes 64 MB to decode.
+TEST_F(CommunityTest, PicturesAreTakenUpToSomeWayPastTheSizeThatTheGameSends) {
+    const std::tuple<int, int, int> cases[] = {
+        {640, 640, 200}, {1024, 1024, 200}, {1025, 8, 413}, {8, 1025, 413}, {4096, 4096, 413}};
+    for (const auto& [width, height, status] : cases) {
+        const std::string user = fmt::format("u{}x{}", width, height);
+        EXPECT_EQ(visitor.Publish(kFox, user + ".png", Png::Encode(Image(width, height))).status, status) << user;
+        EXPECT_EQ(visitor.Counts(kFox, user).status, status == 200 ? 200 : 404) << user;
+    }
+}
+
 TEST_F(CommunityTest, ThirtyTwoClientsLikingAtOnceLoseNoLike) {
     constexpr int kClients = 32;
     host.Publish(kFox, "ann", SmallPng());

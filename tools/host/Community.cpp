@@ -135,7 +135,13 @@ Reply Community::Publish(const std::string& folder, const Request& request) {
     const Field& image = request.fields.at("myimage");
     const PostId id{folder, PictureId(request.Value("picture_id")), UserIdOfImage(image.fileName)};
     Require(image.value.size() <= kLargestUpload, {kTooLarge, "The image is over 5 MB"});
-    Require(Png::Decode(image.value).has_value(), {kBadRequest, "The image is no PNG that players could load"});
+    // From the header alone, since decoding is what a small file can make expensive.
+    const std::optional<Png::Size> size = Png::ReadSize(image.value);
+    Require(size.has_value(), {kBadRequest, "The image is no PNG"});
+    Require(size->width <= kLargestSide && size->height <= kLargestSide,
+            {kTooLarge, "The image is larger than the game would send"});
+    Require(Png::Decode(image.value, kLargestSide).has_value(),
+            {kBadRequest, "The image is no PNG that players could load"});
 
     const std::string address = AddressOf(id);
     _store.Publish(id, image.value);

@@ -25,6 +25,9 @@ inline constexpr std::array<std::string_view, 3> kDataFolders{
 class Community {
 public:
     static constexpr std::size_t kLargestUpload = 5 << 20;
+    /// Of a published picture. The game sends 640×640; the room above it lets a later version send a little more
+    /// without every host refusing it, while no upload can make the host or a player's game decode a huge one.
+    static constexpr int kLargestSide = 1024;
 
     /// `publicHost` ("name" or "name:port") is where players reach the host, and so what the addresses of published
     /// pictures name. Throws std::invalid_argument when it cannot stand in an address.
