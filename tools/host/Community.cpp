@@ -140,8 +140,7 @@ Reply Community::Publish(const std::string& folder, const Request& request) {
     Require(size.has_value(), {kBadRequest, "The image is no PNG"});
     Require(size->width <= kLargestSide && size->height <= kLargestSide,
             {kTooLarge, "The image is larger than the game would send"});
-    Require(Png::Decode(image.value, kLargestSide).has_value(),
-            {kBadRequest, "The image is no PNG that players could load"});
+    Require(Png::IsWhole(image.value, kLargestSide), {kBadRequest, "The image is no PNG that players could load"});
 
     const std::string address = AddressOf(id);
     _store.Publish(id, image.value);

@@ -62,6 +62,19 @@ std::optional<Image> Decode(std::string_view bytes, int largestSide) {
     return image;
 }
 
+bool IsWhole(std::string_view bytes, int largestSide) {
+    const Context context(spng_ctx_new(0), spng_ctx_free);
+    const std::optional<spng_ihdr> header = ReadHeader(context.get(), bytes, largestSide);
+    if (!header) return false;
+
+    // Interlaced rows come in the order of their passes, each as wide as the image.
+    std::vector<Color32> row(header->width);
+    int status =
+        spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+    while (status == 0) status = spng_decode_row(context.get(), row.data(), row.size() * sizeof(Color32));
+    return status == SPNG_EOI;
+}
+
 std::string Encode(const Image& image, Channels channels) {
     std::string bytes;
     const Context context(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);

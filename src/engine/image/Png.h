@@ -24,6 +24,10 @@ std::optional<Size> ReadSize(std::string_view bytes);
 /// The header is checked before the pixels are allocated.
 std::optional<Image> Decode(std::string_view bytes, int largestSide = kLargestSide);
 
+/// Whether Decode would give an image, found a row at a time: for a server that takes pictures and passes them on, so
+/// that checking one costs a row of memory and not the whole picture.
+bool IsWhole(std::string_view bytes, int largestSide = kLargestSide);
+
 enum class Channels { Rgb, Rgba };
 
 /// Tuned for speed on flat-coloured pictures, since saves happen while the player waits.
