@@ -41,6 +41,11 @@ int main(int argumentCount, char** arguments) {
         ->check(CLI::Range(0, kHighestPort))
         ->capture_default_str();
     program
+        .add_option("--public-host", options.publicHost,
+                    "Where players reach the host, such as the name of a proxy before it: the addresses of published "
+                    "pictures name it. By default the host and port of client.json")
+        ->type_name("NAME[:PORT]");
+    program
         .add_option("--listen", options.address,
                     "Whoever can reach it and has the write key can publish and vote as anyone")
         ->type_name("ADDRESS")

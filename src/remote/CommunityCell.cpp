@@ -57,7 +57,7 @@ void CommunityCell::Reveal(TexturePtr texture, float fadeSeconds) {
 }
 
 Routine CommunityCell::Download(double timeout, float fadeSeconds) {
-    WebResponse reply = co_await WebRequest::GetTexture(address(), timeout);
+    WebResponse reply = co_await WebRequest::GetTexture(address(), timeout, CommunityImageCache::kLargestPictureSide);
     if (!reply.IsSuccess()) {
         Log::Warning("{} - {}", reply.error, address());
         SetLoadErrorIcon();
@@ -68,7 +68,7 @@ Routine CommunityCell::Download(double timeout, float fadeSeconds) {
 }
 
 Routine CommunityCell::Read(std::string path, float fadeSeconds) {
-    std::optional<Image> picture = co_await ReadPngFile(path);
+    std::optional<Image> picture = co_await ReadPngFile(path, CommunityImageCache::kLargestPictureSide);
     if (picture) {
         Reveal(Texture::FromImage(std::move(*picture)), fadeSeconds);
     } else {

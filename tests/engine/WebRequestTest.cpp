@@ -90,6 +90,7 @@ TEST_F(WebRequestTest, OnlyAWholeAndUsableReplyIsASuccess) {
         {"/cut", RawServer::Reply(png).substr(0, 100)},
         {"/text", RawServer::Reply("<html>")},
         {"/wide", RawServer::Reply(Png::Encode(Image(Png::kLargestSide + 1, 1)))},
+        {"/tall", RawServer::Reply(Png::Encode(Image(1, 4)))},
         {"/endless", RawServer::Reply(png + std::string(2000, ' '))},
         {"/circle", RawServer::Reply("", 302, "Location: /circle\r\n")},
         {"/to-file", RawServer::Reply("", 302, "Location: file://" + secret.string() + "\r\n")}};
@@ -98,8 +99,10 @@ TEST_F(WebRequestTest, OnlyAWholeAndUsableReplyIsASuccess) {
 
     for (const auto& [path, unused] : replies) {
         SCOPED_TRACE(path);
-        const WebResponse reply =
-            Send({.url = "https://" + server.HostName() + path, .largestReply = 2000, .decodesImage = true});
+        const WebResponse reply = Send({.url = "https://" + server.HostName() + path,
+                                        .largestReply = 2000,
+                                        .decodesImage = true,
+                                        .largestImageSide = 3});
         const bool isGood = path == "/png" || path == "/moved";
         EXPECT_EQ(reply.IsSuccess(), isGood) << reply.error;
         EXPECT_EQ(reply.body, isGood ? png : "");

@@ -1,8 +1,10 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <future>
 #include <latch>
 
+#include "host/DataHost.h"
 #include "host/Visitor.h"
 #include "support/TestHost.h"
 
@@ -39,6 +41,23 @@ TEST_F(CommunityTest, APublishedPictureIsListedFetchedAndVotedOnUntilItIsReplace
     EXPECT_EQ(visitor.Get(path).body, SmallPng(kBlack));
     EXPECT_EQ(visitor.Counts(kFox, "ann").body, "0|0");
     EXPECT_EQ(visitor.List("random").size(), 1u);
+}
+
+// A cache or a proxy between players and the host would hand such an address to everyone who asks after.
+TEST(CommunityAddresses, NameTheHostAsItIsConfiguredWhateverHostARequestNames) {
+    for (const std::string publicHost : {"", "pictures.example.org"}) {
+        const TempFolder state;
+        const DataHost host({.contentFolder = InstallFolder() / "content",
+                             .stateFolder = state.path(),
+                             .port = 0,
+                             .publicHost = publicHost});
+        Visitor visitor(Files::Read(host.ClientConfigFile()));
+        visitor.SetHeaders({{"Host", "elsewhere.example:443"}});
+        const std::string address =
+            fmt::format("https://{}{}{}/ann.png", publicHost.empty() ? host.HostName() : publicHost, kUploader, kFox);
+        EXPECT_EQ(visitor.Publish(kFox, "ann.png").body, address);
+        EXPECT_EQ(visitor.List("random").at(0).at("url"), address);
+    }
 }
 
 TEST_F(CommunityTest, ListsAreBoundedAndEachDataFolderKeepsItsOwn) {
@@ -98,6 +117,17 @@ TEST_F(CommunityTest, BadIdsAndUploadsAreRefusedAndNothingIsStored) {
     EXPECT_EQ(visitor.Ask(kUploader + "?get_by=everything").status, 400);
     EXPECT_EQ(visitor.Ask("/other-data/uploader/?get_by=random").status, 404);
     EXPECT_THAT(visitor.List("random"), IsEmpty());
+}
+
+// The game sends 640×640; a few bytes can describe a picture that takes 64 MB to decode.
+TEST_F(CommunityTest, PicturesAreTakenUpToSomeWayPastTheSizeThatTheGameSends) {
+    const std::tuple<int, int, int> cases[] = {
+        {640, 640, 200}, {1024, 1024, 200}, {1025, 8, 413}, {8, 1025, 413}, {4096, 4096, 413}};
+    for (const auto& [width, height, status] : cases) {
+        const std::string user = fmt::format("u{}x{}", width, height);
+        EXPECT_EQ(visitor.Publish(kFox, user + ".png", Png::Encode(Image(width, height))).status, status) << user;
+        EXPECT_EQ(visitor.Counts(kFox, user).status, status == 200 ? 200 : 404) << user;
+    }
 }
 
 TEST_F(CommunityTest, ThirtyTwoClientsLikingAtOnceLoseNoLike) {

@@ -140,6 +140,7 @@ TEST_F(HostProgram, WhatStandsInTheWayOfAStartGetsOneLine) {
         {{"--state", other.path(), "--content", other / "missing"}, "missing"},
         {{"--state", other / "damaged"}, "keys.json"},
         {{"--state", other.path(), "--port", "many"}, "--port"},
+        {{"--state", other.path(), "--public-host", "a/b"}, "a/b"},
     };
     for (const auto& [arguments, reason] : cases) {
         RunningProgram second("tessarune-host", arguments);

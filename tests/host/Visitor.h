@@ -37,6 +37,9 @@ public:
         _client.set_read_timeout(std::chrono::minutes(1));
     }
 
+    /// Sent with every request, in place of those of the same name that the client would send.
+    void SetHeaders(httplib::Headers headers) { _client.set_default_headers(std::move(headers)); }
+
     Answer Get(const std::string& path) { return AnswerOf(_client.Get(path)); }
 
     Answer Ask(const std::string& pathAndQuery) { return Get(pathAndQuery + "&secret_key=" + readDigest); }

@@ -47,6 +47,19 @@ TEST_F(CommunityPageStory, PicturesAreFetchedOnceAVisitAndALongPullFetchesOthers
     EXPECT_FALSE(std::filesystem::exists(Pathes::GetPathToCommunityImagesDirectory()));
 }
 
+// A few bytes can describe a picture that takes hundreds of megabytes to decode.
+TEST_F(CommunityPageStory, APictureLargerThanAnyTheGameSendsIsNeitherDecodedNorCached) {
+    Publish("10_fox_color", "stranger");
+    host.Replace("stranger.png", Png::Encode(Image(1025, 8, kTeal)));
+    host.Publish("10_owl_color", "friend", Png::Encode(Image(640, 640, kTeal)));
+    player.StartGame();
+    GoToTabs({"community"});
+    EXPECT_EQ(player.ColorAt(player.CenterOf("community/owl_color")), kTeal);
+    EXPECT_TRUE(player.Sees("community/fox_color/ErrorCaption"));
+    EXPECT_FALSE(Files::Exists(Pathes::GetPathToCachedCommunityImage("10_fox_color", "stranger.png")));
+    player.Screenshot("menu-community-too-large");
+}
+
 TEST_F(CommunityPageStory, AFailureWaitsForThePlayersRetry) {
     Publish("10_fox_color", "stranger");
     host.Fail(std::string(kListRequest));

@@ -175,6 +175,28 @@ TEST_F(CommunityPopupStory, BadAddressesAndBadPicturesSaySoAndStillTakeTaps) {
     player.Screenshot("community-popup-bad-pictures");
 }
 
+// A few bytes can describe a picture that takes hundreds of megabytes to decode.
+TEST_F(CommunityPopupStory, APictureLargerThanAnyTheGameSendsIsRefusedFromTheServerAndFromTheCache) {
+    GoToAnnsFox();
+    Publish("carl", kOrange);
+    host.Replace("carl.png", Png::Encode(Image(1025, 8, kOrange)));
+    Publish("dan", kOrange);
+    Files::Write(Pathes::GetPathToCachedCommunityImage(kFox, "dan.png"), Png::Encode(Image(8, 1025, kOrange)));
+
+    OpenPopup();
+    ASSERT_THAT(Cells(), SizeIs(3));
+    for (const auto& cell : Cells()) {
+        const bool isAnns = cell->GetFileName(true) == "ann";
+        EXPECT_NE(cell->loadErrorIcon->IsActive(), isAnns) << cell->url;
+        player.TapAt(cell->rect().ScreenBounds().center());
+        player.RunSeconds(0.5);
+        EXPECT_NE(player.Sees("PictureError"), isAnns) << cell->url;
+        if (isAnns) EXPECT_EQ(LargeColor(), kTeal);
+    }
+    EXPECT_FALSE(Files::Exists(Pathes::GetPathToCachedCommunityImage(kFox, "carl.png")));
+    player.Screenshot("community-popup-too-large");
+}
+
 TEST_F(CommunityPopupStory, ASiblingAppsPictureIsLikedThereAndLeadsToItsStorePage) {
     const std::string sibling(Remote::CommunityServer::DATA_ORSOLIN);
     const std::string png = Png::Encode(Image(8, 8, kOrange));

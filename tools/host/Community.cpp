@@ -63,21 +63,25 @@ PostId QueriedPost(const std::string& folder, const Request& request) {
     return {folder, PictureId(request.Value("pic_id")), UserId(request.Value("file_name"))};
 }
 
-/// Under the name that the client used, which is the one that it can reach and trusts.
-std::string AddressOf(const PostId& id, const Request& request) {
-    Require(IsPlain(request.host, "_-.:[]"), {kBadRequest, "Malformed host name"});
-    return fmt::format("https://{}/{}/uploader/{}/{}{}", request.host, id.folder, id.picture, id.user, kImageEnding);
-}
-
 /// Takes the same time however much of the digest is right.
 bool IsDigest(std::string_view shown, std::string_view digest) {
     return shown.size() == digest.size() && CRYPTO_memcmp(shown.data(), digest.data(), digest.size()) == 0;
 }
 
+std::string PublicHost(std::string name) {
+    if (!IsPlain(name, "_-.:[]")) {
+        throw std::invalid_argument(fmt::format("Cannot name the host \"{}\" in an address", name));
+    }
+    return name;
+}
+
 }  // namespace
 
-Community::Community(const Path& databaseFile, const AccessKeys& keys)
-    : _store(databaseFile), _readDigest(Md5Hex(keys.read)), _writeDigest(Md5Hex(keys.write)) {}
+Community::Community(const Path& databaseFile, const AccessKeys& keys, std::string publicHost)
+    : _publicHost(PublicHost(std::move(publicHost))),
+      _store(databaseFile),
+      _readDigest(Md5Hex(keys.read)),
+      _writeDigest(Md5Hex(keys.write)) {}
 
 std::optional<Reply> Community::Answer(const Request& request) {
     for (const std::string_view folder : kDataFolders) {
@@ -121,7 +125,7 @@ Reply Community::List(const std::string& folder, const Request& request) {
 
     Json files = Json::array();
     for (const Post& post : posts) {
-        files.push_back({{"url", AddressOf(post.id, request)}, {"likes", post.likes}, {"dislikes", post.dislikes}});
+        files.push_back({{"url", AddressOf(post.id)}, {"likes", post.likes}, {"dislikes", post.dislikes}});
     }
     return {kOk, Json{{"files", files}}.dump(), "application/json"};
 }
@@ -131,9 +135,14 @@ Reply Community::Publish(const std::string& folder, const Request& request) {
     const Field& image = request.fields.at("myimage");
     const PostId id{folder, PictureId(request.Value("picture_id")), UserIdOfImage(image.fileName)};
     Require(image.value.size() <= kLargestUpload, {kTooLarge, "The image is over 5 MB"});
-    Require(Png::Decode(image.value).has_value(), {kBadRequest, "The image is no PNG that players could load"});
+    // From the header alone, since decoding is what a small file can make expensive.
+    const std::optional<Png::Size> size = Png::ReadSize(image.value);
+    Require(size.has_value(), {kBadRequest, "The image is no PNG"});
+    Require(size->width <= kLargestSide && size->height <= kLargestSide,
+            {kTooLarge, "The image is larger than the game would send"});
+    Require(Png::IsWhole(image.value, kLargestSide), {kBadRequest, "The image is no PNG that players could load"});
 
-    const std::string address = AddressOf(id, request);
+    const std::string address = AddressOf(id);
     _store.Publish(id, image.value);
     return {kOk, address};
 }
@@ -150,6 +159,12 @@ Reply Community::Vote(const std::string& folder, const Request& request) {
     const Field& vote = request.fields.at(isLike ? "likeimage" : "dislikeimage");
     Require(_store.Vote({folder, PictureId(request.Value("picture_id")), UserId(vote.fileName)}, isLike), kNoSuchPost);
     return {kOk, isLike ? "Liked" : "Disliked"};
+}
+
+/// Under the host's own name: a name taken from the request would reach everyone whom a cache or a proxy hands the
+/// reply on to.
+std::string Community::AddressOf(const PostId& id) const {
+    return fmt::format("https://{}/{}/uploader/{}/{}{}", _publicHost, id.folder, id.picture, id.user, kImageEnding);
 }
 
 Reply Community::PublishedImage(const std::string& folder, std::string_view endpoint) {

@@ -25,8 +25,13 @@ inline constexpr std::array<std::string_view, 3> kDataFolders{
 class Community {
 public:
     static constexpr std::size_t kLargestUpload = 5 << 20;
+    /// Of a published picture. The game sends 640×640; the room above it lets a later version send a little more
+    /// without every host refusing it, while no upload can make the host or a player's game decode a huge one.
+    static constexpr int kLargestSide = 1024;
 
-    Community(const Path& databaseFile, const AccessKeys& keys);
+    /// `publicHost` ("name" or "name:port") is where players reach the host, and so what the addresses of published
+    /// pictures name. Throws std::invalid_argument when it cannot stand in an address.
+    Community(const Path& databaseFile, const AccessKeys& keys, std::string publicHost);
 
     /// Nothing for a path outside the community.
     std::optional<Reply> Answer(const Request& request);
@@ -38,7 +43,9 @@ private:
     Reply Counts(const std::string& folder, const Request& request);
     Reply Vote(const std::string& folder, const Request& request);
     Reply PublishedImage(const std::string& folder, std::string_view endpoint);
+    std::string AddressOf(const PostId& id) const;
 
+    std::string _publicHost;
     CommunityStore _store;
     std::string _readDigest;
     std::string _writeDigest;

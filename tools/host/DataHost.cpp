@@ -31,8 +31,7 @@ std::string Reachable(const std::string& address) {
 DataHost::DataHost(HostOptions options)
     : _options(Checked(std::move(options))),
       _lock(_options.stateFolder),
-      _keys(EnsureAccessKeys(_options.stateFolder)),
-      _community(_options.stateFolder / "community.sqlite", _keys) {
+      _keys(EnsureAccessKeys(_options.stateFolder)) {
     // Scripts take this file for the sign that we listen.
     std::filesystem::remove(ClientConfigFile());
 
@@ -42,6 +41,9 @@ DataHost::DataHost(HostOptions options)
         responder = [this, host = responder](const Request& request) { return _options.interceptor(request, host); };
     }
     _server.emplace(_options.address, _options.port, certificate, responder);
+    _community.emplace(_options.stateFolder / "community.sqlite", _keys,
+                       _options.publicHost.empty() ? HostName() : _options.publicHost);
+    _server->Serve();
     Files::Write(ClientConfigFile(), ClientConfig(certificate), Files::Access::OwnerOnly);
 }
 
@@ -51,7 +53,7 @@ std::string DataHost::HostName() const {
 }
 
 Reply DataHost::Answer(const Request& request) {
-    if (std::optional<Reply> reply = _community.Answer(request)) return std::move(*reply);
+    if (std::optional<Reply> reply = _community->Answer(request)) return std::move(*reply);
     if (request.isPost) return {kNotFound, "Nothing can be sent here"};
     if (request.path == "/") return {kOk, "Tessarune data host\n"};
     return ServeFile(_options.contentFolder, request.path);

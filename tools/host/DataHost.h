@@ -18,6 +18,9 @@ struct HostOptions {
     std::string address = kLoopback;
     /// 0 takes a free one.
     int port = kDefaultPort;
+    /// "name" or "name:port": where players reach the host, which the addresses of published pictures name. Behind a
+    /// proxy it is the proxy's. Empty stands for HostName().
+    std::string publicHost;
     /// If set, it gets every request in place of the host, and may pass it on.
     std::function<Reply(const Request&, const Responder& host)> interceptor;
 };
@@ -46,7 +49,8 @@ private:
     HostOptions _options;
     FolderLock _lock;
     AccessKeys _keys;
-    Community _community;
+    /// Made once the server has its port, which the addresses that it gives may name.
+    std::optional<Community> _community;
     /// Last, so that it stops before what it calls goes.
     std::optional<HttpsServer> _server;
 };

@@ -134,13 +134,21 @@ HttpsServer::HttpsServer(const std::string& address, int port, const Certificate
     }
     // The library queues five connections, and a gallery page opens more than that at once.
     listen(_parts->listeningSocket, SOMAXCONN);
+}
 
+void HttpsServer::Serve() {
+    httplib::SSLServer& server = _parts->server;
     _parts->listener = std::thread([&server] { server.listen_after_bind(); });
     // A request to stop is lost unless the server already runs.
     while (!server.is_running()) std::this_thread::yield();
 }
 
 HttpsServer::~HttpsServer() {
+    if (!_parts->listener.joinable()) {
+        // The library closes the socket only once it has served on it.
+        close(_parts->listeningSocket);
+        return;
+    }
     _parts->server.stop();
     _parts->connections.CutAll();
     _parts->listener.join();

@@ -272,8 +272,9 @@ AssetHandle<PicturePtr> AssetCatalog::LoadPicture(const std::string& key) {
 
 AssetHandle<TexturePtr> AssetCatalog::LoadTexture(const std::string& key) {
     return JoinOrStart(_textures, key, Share::WhileHeld, [&](auto& operation) {
-        return RunLoad(operation, key, Png::Decode,
-                       [key](Image image) { return Texture::FromImage(std::move(image), key); });
+        return RunLoad(
+            operation, key, [](std::string_view bytes) { return Png::Decode(bytes); },
+            [key](Image image) { return Texture::FromImage(std::move(image), key); });
     });
 }
 

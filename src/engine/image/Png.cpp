@@ -2,6 +2,7 @@
 
 #include <spng.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -28,22 +29,50 @@ std::vector<std::uint8_t> WithoutAlpha(const Image& image) {
     return bytes;
 }
 
+/// Nothing when the bytes do not begin as a PNG with sides up to `largestSide`.
+std::optional<spng_ihdr> ReadHeader(spng_ctx* context, std::string_view bytes, int largestSide) {
+    const auto side = static_cast<std::uint32_t>(largestSide);
+    spng_set_image_limits(context, side, side);
+    spng_set_chunk_limits(context, kLargestChunks, kLargestChunks);
+    spng_ihdr header{};
+    if (spng_set_png_buffer(context, bytes.data(), bytes.size()) != 0) return std::nullopt;
+    if (spng_get_ihdr(context, &header) != 0) return std::nullopt;
+    return header;
+}
+
 }  // namespace
 
-std::optional<Image> Decode(std::string_view bytes) {
+std::optional<Size> ReadSize(std::string_view bytes) {
     const Context context(spng_ctx_new(0), spng_ctx_free);
-    spng_set_image_limits(context.get(), kLargestSide, kLargestSide);
-    spng_set_chunk_limits(context.get(), kLargestChunks, kLargestChunks);
-    spng_ihdr header{};
-    if (spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0) return std::nullopt;
-    if (spng_get_ihdr(context.get(), &header) != 0) return std::nullopt;
+    const std::optional<spng_ihdr> header = ReadHeader(context.get(), bytes, std::numeric_limits<std::int32_t>::max());
+    if (!header) return std::nullopt;
+    return Size{static_cast<int>(header->width), static_cast<int>(header->height)};
+}
 
-    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+std::optional<Image> Decode(std::string_view bytes, int largestSide) {
+    const Context context(spng_ctx_new(0), spng_ctx_free);
+    const std::optional<spng_ihdr> header = ReadHeader(context.get(), bytes, largestSide);
+    if (!header) return std::nullopt;
+
+    Image image(static_cast<int>(header->width), static_cast<int>(header->height));
     const std::size_t size = image.pixels.size() * sizeof(Color32);
     if (spng_decode_image(context.get(), image.pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0) {
         return std::nullopt;
     }
     return image;
+}
+
+bool IsWhole(std::string_view bytes, int largestSide) {
+    const Context context(spng_ctx_new(0), spng_ctx_free);
+    const std::optional<spng_ihdr> header = ReadHeader(context.get(), bytes, largestSide);
+    if (!header) return false;
+
+    // Interlaced rows come in the order of their passes, each as wide as the image.
+    std::vector<Color32> row(header->width);
+    int status =
+        spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+    while (status == 0) status = spng_decode_row(context.get(), row.data(), row.size() * sizeof(Color32));
+    return status == SPNG_EOI;
 }
 
 std::string Encode(const Image& image, Channels channels) {

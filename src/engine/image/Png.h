@@ -11,8 +11,22 @@ namespace Tessarune::Png {
 
 inline constexpr int kLargestSide = 4096;
 
-/// Nothing for bytes that are no PNG, are cut off or damaged, or describe an image over the largest side.
-std::optional<Image> Decode(std::string_view bytes);
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+/// Reads the header alone, so that a caller can refuse a huge picture before it costs any memory. Nothing for bytes
+/// that do not begin as a PNG.
+std::optional<Size> ReadSize(std::string_view bytes);
+
+/// Nothing for bytes that are no PNG, are cut off or damaged, or describe an image with a side over `largestSide`.
+/// The header is checked before the pixels are allocated.
+std::optional<Image> Decode(std::string_view bytes, int largestSide = kLargestSide);
+
+/// Whether Decode would give an image, found a row at a time: for a server that takes pictures and passes them on, so
+/// that checking one costs a row of memory and not the whole picture.
+bool IsWhole(std::string_view bytes, int largestSide = kLargestSide);
 
 enum class Channels { Rgb, Rgba };
 

@@ -6,11 +6,12 @@
 
 namespace Tessarune {
 
-/// For a routine to wait for. The file is read and decoded on a worker; a missing or damaged one gives nothing.
-inline auto ReadPngFile(Path path) {
-    return OnWorker([path = std::move(path)]() -> std::optional<Image> {
+/// For a routine to wait for. The file is read and decoded on a worker; a missing or damaged one gives nothing, and so
+/// does one with a side over `largestSide`.
+inline auto ReadPngFile(Path path, int largestSide = Png::kLargestSide) {
+    return OnWorker([path = std::move(path), largestSide]() -> std::optional<Image> {
         const std::optional<std::string> bytes = Files::TryRead(path);
-        return bytes ? Png::Decode(*bytes) : std::nullopt;
+        return bytes ? Png::Decode(*bytes, largestSide) : std::nullopt;
     });
 }
 

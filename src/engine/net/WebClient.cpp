@@ -89,7 +89,7 @@ void WebClient::Receive(const std::shared_ptr<Transfer>& transfer) {
         return;
     }
     GetWorkers().Run(
-        _owner, [exchange] { return Png::Decode(exchange->body); },
+        _owner, [exchange] { return Png::Decode(exchange->body, exchange->options.largestImageSide); },
         [transfer](std::optional<Image> image) {
             WebResponse response = TakeOutcome(*transfer->exchange);
             if (image) {

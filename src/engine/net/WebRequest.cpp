@@ -13,8 +13,9 @@ WebRequest WebRequest::Post(std::string url, std::vector<FormPart> form, double 
     return WebRequest({.url = std::move(url), .form = std::move(form), .timeout = timeout});
 }
 
-WebRequest WebRequest::GetTexture(std::string url, double timeout) {
-    return WebRequest({.url = std::move(url), .timeout = timeout, .decodesImage = true});
+WebRequest WebRequest::GetTexture(std::string url, double timeout, int largestSide) {
+    return WebRequest(
+        {.url = std::move(url), .timeout = timeout, .decodesImage = true, .largestImageSide = largestSide});
 }
 
 WebRequest::WebRequest(WebRequestOptions options) : _transfer(GetWebClient().Send(std::move(options))) {}

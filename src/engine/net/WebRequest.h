@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/image/Png.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Routine.h"
 
@@ -30,6 +31,8 @@ struct WebRequestOptions {
     double stallTimeout = 0;
     std::size_t largestReply = kUsualLargestReply;
     bool decodesImage = false;
+    /// An image with a longer side is a failure, found from its header before it is decoded.
+    int largestImageSide = Png::kLargestSide;
 };
 
 struct WebResponse {
@@ -57,7 +60,7 @@ public:
     static WebRequest Get(std::string url, double timeout = 0);
     static WebRequest Post(std::string url, std::vector<FormPart> form, double timeout = 0);
     /// A reply that is no PNG, or too large a one, is a failure.
-    static WebRequest GetTexture(std::string url, double timeout = 0);
+    static WebRequest GetTexture(std::string url, double timeout = 0, int largestSide = Png::kLargestSide);
 
     explicit WebRequest(WebRequestOptions options);
     WebRequest(WebRequest&&) noexcept = default;

@@ -80,14 +80,14 @@ void RemoteImageBehaviour::LoadProgressPreview(const std::string& picName, const
 }
 
 Routine RemoteImageBehaviour::LoadPicFromCache(Path file) {
-    std::optional<Image> image = co_await ReadPngFile(file);
+    std::optional<Image> image = co_await ReadPngFile(file, Remote::CommunityImageCache::kLargestPictureSide);
     Reveal(image ? Texture::FromImage(std::move(*image)) : nullptr);
 }
 
 Routine RemoteImageBehaviour::LoadPicFromServer(std::string url, std::string picId, std::string fileName,
                                                 LoadCompleteDelegate onCompleted) {
     loadingCircle->SetActive(true);
-    WebResponse reply = co_await WebRequest::GetTexture(url);
+    WebResponse reply = co_await WebRequest::GetTexture(url, 0, Remote::CommunityImageCache::kLargestPictureSide);
     if (reply.IsSuccess()) {
         CachingLoadedImage(std::move(reply.body), picId, fileName);
     } else {
