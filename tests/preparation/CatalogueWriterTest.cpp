@@ -66,6 +66,17 @@ TEST_F(CatalogueWriterTest, JsonKeepsThePlaceAndWhatWasNotEdited) {
                                    R"("rasterFront":true,"backColorStr":"#102030"},{"itemName":"cod",)"));
 }
 
+TEST_F(CatalogueWriterTest, TheVersionIsCarriedAsReadWhateverTheList) {
+    for (const char* text : {R"({"apiVersion":4,"collections":[]})", R"({"apiVersion":4})",
+                             R"({"collections":[{"collectionId":7}],"apiVersion":4})"}) {
+        SCOPED_TRACE(text);
+        Files::Write(json, text);
+        Load(ItemsDataType::Collections);
+        Save("eel", CatalogueWriter::SaveAsJson);
+        EXPECT_THAT(Files::Read(json), testing::StartsWith(R"({"apiVersion":4,"collections":[{"collectionId":7,)"));
+    }
+}
+
 TEST_F(CatalogueWriterTest, TheFirstSaveMakesTheFileAndTheCollection) {
     Load(ItemsDataType::Collections);
     Save("eel", CatalogueWriter::SaveAsXml);

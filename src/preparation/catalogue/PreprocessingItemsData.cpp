@@ -19,8 +19,9 @@ std::shared_ptr<Items> ReadCategories(const Path& file) {
 }
 
 std::shared_ptr<Items> ReadCollections(const Path& file) {
-    Collections read = Files::Exists(file) ? Collections::FromJson(Files::Read(file)) : Collections();
-    return std::make_shared<Collections>(read.collections.empty() ? Collections() : std::move(read));
+    // A file with no collections yet still has its version, which the next save must write back.
+    return std::make_shared<Collections>(Files::Exists(file) ? Collections::FromJson(Files::Read(file))
+                                                             : Collections());
 }
 
 }  // namespace
