@@ -120,6 +120,27 @@ TEST_F(ByNumbersTest, StoredLabelsFindTheirLayersAndTheRestArePlacedAnew) {
     EXPECT_FALSE(SvgUtils::FindSmallAreas(picture, numbers, Model()));
 }
 
+TEST_F(ByNumbersTest, ALabelDraggedIntoANeighbourLeavesTheNeighboursOwnInPlace) {
+    const NData own2{{5.5f, 0.5f}, 0.2f};
+    const NData larger{{5.2f, 0.5f}, 0.4f};
+    const NData smaller{{5.8f, 0.5f}, 0.1f};
+    struct Case {
+        const char* name;
+        std::vector<NData> stored;
+        std::vector<NData> kept;
+    };
+    for (const auto& [name, stored, kept] : {
+             Case{"a larger one", {larger, NData{}, own2}, {NData{}, NData{}, own2}},
+             Case{"a smaller one", {smaller, NData{}, own2}, {NData{}, NData{}, own2}},
+         }) {
+        SCOPED_TRACE(name);
+        NumbersData numbers;
+        numbers.data = stored;
+        SvgUtils::SortNumbers(picture, numbers);
+        EXPECT_THAT(numbers.data, ElementsAre(kept[0], kept[1], kept[2]));
+    }
+}
+
 TEST(NumbersFileTest, ReadsWhatItWritesAndRefusesAnythingElse) {
     const std::string text =
         R"({"data":[{"position":{"x":0.1,"y":-2.0},"scale":0.35}],"info":{"colors":[{"id":0,"isBlack":true}]}})";

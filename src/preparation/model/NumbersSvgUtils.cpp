@@ -22,11 +22,24 @@ std::vector<Color32> GetColors32(Layers layers, const ByNumbersPreservationData*
 }
 
 void SortNumbers(const VectorPicture& asset, NumbersData& numbers) {
-    NumbersData sorted(GetActiveLayersCount(asset.layers));
-    for (const NData& label : std::span(numbers.data).first(std::min(numbers.data.size(), sorted.data.size()))) {
-        const int layerId = GetHighestLayerAtPoint(asset.layers, label.position);
-        if (layerId == kNoLayer || layerId >= std::ssize(sorted.data)) continue;
-        if (sorted.data[layerId].scale < label.scale) sorted.data[layerId] = label;
+    const int count = GetActiveLayersCount(asset.layers);
+    const auto stored = std::span(numbers.data).first(std::min<std::size_t>(numbers.data.size(), count));
+    std::vector<int> layerOf;
+    for (const NData& label : stored) layerOf.push_back(GetHighestLayerAtPoint(asset.layers, label.position));
+
+    // A label that lies in its own layer stays there: one that an author dragged across a line must not push it out.
+    NumbersData sorted(count);
+    std::vector<bool> isOwn(count, false);
+    for (int id = 0; id < std::ssize(stored); ++id) {
+        if (layerOf[id] != id) continue;
+        sorted.data[id] = stored[id];
+        isOwn[id] = true;
+    }
+    // The others belong to a picture that was redrawn and numbered anew, so each takes the layer that it lies in.
+    for (int id = 0; id < std::ssize(stored); ++id) {
+        const int layerId = layerOf[id];
+        if (layerId == kNoLayer || layerId >= count || isOwn[layerId]) continue;
+        if (sorted.data[layerId].scale < stored[id].scale) sorted.data[layerId] = stored[id];
     }
     numbers = std::move(sorted);
 }

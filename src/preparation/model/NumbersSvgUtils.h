@@ -12,8 +12,9 @@ int GetUncoloredLayerAtPoint(Layers layers, const Preparation::ByNumbersData& da
 /// White for the layers that the record does not mark, and for all when there is none.
 std::vector<Color32> GetColors32(Layers layers, const Preparation::ByNumbersPreservationData* record);
 
-/// Gives each colourable layer the largest stored label that lies in it, or an empty one: a redrawn picture numbers
-/// its layers anew. The palette info is dropped.
+/// Gives each colourable layer its own stored label while that lies in it; a layer whose own does not lies in it takes
+/// the largest other label that does, since a redrawn picture numbers its layers anew; the rest get an empty one. The
+/// palette info is dropped.
 void SortNumbers(const VectorPicture& asset, Preparation::NumbersData& numbers);
 
 /// Places the labels that are empty, and says whether there were any. Warns of those too small to read.

@@ -47,7 +47,9 @@ void ComposeLabel(ViewEditor& editor) {
     if (editor.IsSelectedLabelInItsRegion()) {
         Say(fmt::format("Number {}, in region {}", label->text(), *editor.selection()));
     } else {
-        Say(fmt::format("Number {} is outside its region. Left there, it will be placed anew.", label->text()),
+        Say(fmt::format("Number {} is outside its region {}. Left there, it will be placed anew inside that region "
+                        "when the picture opens again; the region under it keeps its own number.",
+                        label->text(), *editor.selection()),
             kErrorColor);
     }
     Vec2 position = label->object().position();
