@@ -7,8 +7,6 @@
 namespace Tessarune::Preparation {
 namespace {
 
-constexpr Vec3 kRestPosition{0, 0, -20};
-constexpr float kWholePictureSize = 5;
 /// Held any longer, the zoom would pass through nothing and turn the picture over.
 constexpr float kSmallestSize = 0.25f;
 
@@ -16,7 +14,7 @@ constexpr float kSmallestSize = 0.25f;
 
 void PreprocessingPreviewButton::OnPointerDown(const Pointer& pointer) {
     Button::OnPointerDown(pointer);
-    OnDown();
+    if (IsInteractable()) OnDown();
 }
 
 void PreprocessingPreviewButton::OnPointerUp(const Pointer& pointer) {
@@ -26,6 +24,10 @@ void PreprocessingPreviewButton::OnPointerUp(const Pointer& pointer) {
 
 void PreprocessingPreviewManager::SetManager(PreprocessingManager& manager) {
     _manager = manager;
+    // The catalogue keeps the frame's offset along the picture's longer side only (along x for a square), so a move
+    // across it would show in this preview and be gone at the next opening.
+    for (const auto& button : {upMoveCamButton, downMoveCamButton}) button->SetInteractable(IsVertical());
+    for (const auto& button : {leftMoveCamButton, rightMoveCamButton}) button->SetInteractable(!IsVertical());
 }
 
 void PreprocessingPreviewManager::OnEnabled() {
@@ -64,7 +66,8 @@ void PreprocessingPreviewManager::OnLateUpdate() {
 
 void PreprocessingPreviewManager::StartMove(Vec2 step) {
     StopMoveCamera();
-    _move = StartRoutine(Move(step));
+    (IsVertical() ? step.x : step.y) = 0;
+    if (step != Vec2(0, 0)) _move = StartRoutine(Move(step));
 }
 
 void PreprocessingPreviewManager::StartZoom(float step) {
@@ -87,8 +90,8 @@ Routine PreprocessingPreviewManager::Zoom(float step) {
 }
 
 void PreprocessingPreviewManager::ResetPreview() {
-    previewCamera->object().SetPosition(kRestPosition);
-    previewCamera->SetOrthographicSize(kWholePictureSize);
+    // The game shows the square of the shorter side, centred when the catalogue gives no offset.
+    if (_manager) InitCamera(_manager->imageSize.x, _manager->imageSize.y, 0);
 }
 
 void PreprocessingPreviewManager::SavePreview() {

@@ -17,7 +17,8 @@ public:
     void OnPointerUp(const Pointer& pointer) override;
 };
 
-/// Lets an author frame the picture's preview: a held button moves or zooms the camera one step a frame.
+/// Lets an author frame the picture's preview: a held button moves or zooms the camera one step a frame. It moves only
+/// along the axis whose offset the catalogue keeps; the buttons of the other axis are greyed out.
 class PreprocessingPreviewManager : public Coloring::PreviewManager {
 public:
     Handle<PreprocessingPreviewButton> leftMoveCamButton;
@@ -41,7 +42,7 @@ public:
     void ZoomOutCamera() { StartZoom(stepZoomCam); }
     void StopZoomCamera() { _zoom.Stop(); }
 
-    /// The whole picture.
+    /// The frame that the game would give the picture without an offset.
     void ResetPreview();
     /// Writes the preview and the labels.
     void SavePreview();

@@ -32,14 +32,15 @@ constexpr Color32 kBlue{0, 0, 255};
 constexpr Color32 kPlum{90, 30, 80};
 
 /// Upright stripes of these colours, with a thick line between them.
-std::string Stripes(const std::vector<Color32>& colors) {
-    const float width = 300.0f / static_cast<float>(colors.size());
-    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 200">)";
+std::string Stripes(const std::vector<Color32>& colors, int canvasWidth = 300, int canvasHeight = 200) {
+    const float width = static_cast<float>(canvasWidth) / static_cast<float>(colors.size());
+    std::string svg =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">)", canvasWidth, canvasHeight);
     float left = 0;
     for (const Color32 color : colors) {
         svg += fmt::format(
-            R"svg(<rect x="{}" width="{}" height="200" fill="rgb({},{},{})" stroke="black" stroke-width="4"/>)svg",
-            left, width, color.r, color.g, color.b);
+            R"svg(<rect x="{}" width="{}" height="{}" fill="rgb({},{},{})" stroke="black" stroke-width="4"/>)svg", left,
+            width, canvasHeight, color.r, color.g, color.b);
         left += width;
     }
     return svg + "</svg>";
@@ -157,6 +158,39 @@ TEST_F(PreparationStory, ANewDrawingReachesTheGallery) {
     player.WaitForScene("ColoringScene");
     EXPECT_EQ(player.LargestRegions(3).size(), 3u);
     player.QuitGame();
+}
+
+TEST_F(PreparationStory, TheFrameMovesOnlyWhereItsOffsetIsKeptAndResetsToTheSquareThatTheGameFrames) {
+    struct Shape {
+        const char* name;
+        Vec2 size;
+        const char* kept;
+        const char* lost;
+    };
+    for (const auto& [name, size, kept, lost] : {Shape{"wide", {300, 200}, "Preview/Right", "Preview/Up"},
+                                                 {"tall", {200, 300}, "Preview/Up", "Preview/Left"},
+                                                 {"square", {200, 200}, "Preview/Left", "Preview/Down"}}) {
+        SCOPED_TRACE(name);
+        Files::Write(files.drawing, Stripes({kRed, kGreen}, static_cast<int>(size.x), static_cast<int>(size.y)));
+        for (const Path& made : {files.numbers(), files.info()}) std::filesystem::remove(made);
+        StartTool();
+        PreprocessingPreviewManager& preview = *Manager().previewManager;
+        const Vec3 framed = preview.object().position();
+        Hold(lost, 0.5);
+        EXPECT_EQ(preview.object().position(), framed);
+        Hold(kept, 0.5);
+        EXPECT_GT(std::abs(preview.GetOffset()), 0.1f);
+        Hold("Preview/ZoomOut", 0.5);
+        player.Screenshot(fmt::format("preparation-frame-{}-moved", name));
+
+        player.Tap("Preview/Reset");
+        player.RunSeconds(0.5);
+        const Vec2 canvas = Manager().asset().canvas.size();
+        EXPECT_NEAR(preview.previewCamera->orthographicSize(), std::min(canvas.x, canvas.y) / 2, 1e-4);
+        EXPECT_EQ(preview.object().position(), Vec3(0, 0, framed.z));
+        player.Screenshot(fmt::format("preparation-frame-{}-reset", name));
+        player.QuitGame();
+    }
 }
 
 TEST_F(PreparationStory, ADamagedFileIsReportedAndNothingIsWritten) {
