@@ -87,6 +87,32 @@ TEST_F(Fills, TheReplayKeepsTheOrderOfStepsOnOneLayer) {
     EXPECT_EQ(shown, kSteps);
 }
 
+TEST_F(Fills, ManyFillsOfOneRegionStillReplayInAboutSixSecondsAndInTheirOrder) {
+    struct Case {
+        int onFirst;
+        int onSecond;
+    };
+    for (const auto& [onFirst, onSecond] : {Case{80, 5}, Case{20, 0}, Case{150, 150}}) {
+        SCOPED_TRACE(testing::Message() << onFirst << " and " << onSecond);
+        record = FreeModePreservationData(2);
+        for (int step = 0; step < std::max(onFirst, onSecond); ++step) {
+            if (step < onFirst) record.PreserveTapOnFloodFill(Shade(step), 0, BoundsOf(0).center());
+            if (step < onSecond) record.PreserveTapOnFloodFill(Shade(step), 1, BoundsOf(1).min());
+        }
+        int shownOnFirst = 0;
+        meshes.OnAnimationDissolveFinish = [&](const FrontMeshStruct& front) {
+            if (&front == &meshes.FrontMeshes[0]) EXPECT_EQ(meshes.GetGradientFrontMesh(0), Shade(shownOnFirst++));
+        };
+        bool isOver = false;
+        meshes.ReproduceColoring(record, [&] { isOver = true; });
+
+        const int count = onFirst + onSecond;
+        const double lastStart = std::min(0.2, 6.0 / count) * (count - 1);
+        EXPECT_NEAR(SecondsUntil([&] { return isOver; }), lastStart + 0.3, 0.1);
+        EXPECT_EQ(shownOnFirst, onFirst);
+    }
+}
+
 TEST_F(Fills, ALongReplayTakesAboutSixSecondsAndACancelledOneEndsAtOnce) {
     meshes.RemoveAllMeshes();
     record = FreeModePreservationData(100);

@@ -1,3 +1,4 @@
+#include "coloring/ColoringConsts.h"
 #include "coloring/ColoringFreeModeManager.h"
 #include "coloring/GeneralColoringManager.h"
 #include "coloring/camera/CustomTouchCamera.h"
@@ -234,6 +235,29 @@ TEST_F(FinishStory, TheSheetFollowsALongPullAndReturnsFromAShortOne) {
     }
     const UiRect& handle = *finish().nextPicsPanel->holder;
     EXPECT_TRUE(player.RunUntil([&] { return handle.anchoredPosition().y > 10; }, 5.5));
+}
+
+TEST_F(FinishStory, EightyFillsOfOneRegionGiveAReplayOfAboutSixSecondsAndAShortVideo) {
+    constexpr int kRefills = 80;
+    player.OpenPicture("fox_color");
+    const std::vector<int> regions = player.LargestRegions(4);
+    for (int fill = 0; fill < kRefills; ++fill) {
+        player.Tap(fmt::format("Palette/Basic/{}", 2 + fill % 3));
+        player.TapRegion(regions[0]);
+    }
+    for (const int region : std::span(regions).subspan(1)) player.TapRegion(region);
+    const auto& actions = scene().coloringFreeMode->Data->PreservationData.userActions;
+    ASSERT_EQ(actions.size(), kRefills + regions.size() - 1);
+
+    player.Tap("TopBar/Done");
+    const double done = GameTime();
+    player.WaitUntil("the end of the replay", [] { return !scene().isReproduceColoring; });
+    // The replay waits for the title before its first step.
+    const double replaySeconds = GameTime() - done - ColoringConsts::ShowingFinalScreenTime;
+    WaitForButtons();
+    EXPECT_NEAR(replaySeconds, 6 + 0.3, 0.25);
+    ASSERT_EQ(ToastAfterTapping("SaveVideo"), "Saved to your gallery");
+    EXPECT_LE(DecodedVideo::FromFile(Album("Videos").at(0)).seconds, 9);
 }
 
 TEST_F(FinishStory, ALockedSuggestionOpensAfterItsVideo) {

@@ -1,5 +1,7 @@
 #include "coloring/fills/FreeModeFrontMeshesManager.h"
 
+#include <map>
+
 #include "coloring/fills/FillShader.h"
 #include "engine/tween/Tween.h"
 
@@ -103,34 +105,39 @@ void FreeModeFrontMeshesManager::CancelReproducing(const FreeModePreservationDat
 Routine FreeModeFrontMeshesManager::Reproduce_Co(FreeModePreservationData record, Action onComplete) {
     co_await EndOfFrame();
 
-    const int count = static_cast<int>(record.userActions.size());
+    const std::vector<UserAction>& actions = record.userActions;
+    const int count = static_cast<int>(actions.size());
     const float interval = std::min(kLongestStepInterval, kLongestReplay / static_cast<float>(std::max(count, 1)));
+    // A step ends by the time the next one on its layer is due. Were they to wait for each other instead, eighty
+    // fills of one region would take eighty full steps, and the replay and its video half a minute.
+    std::map<int, int> nextOnLayer;
+    std::vector<float> durations(count, reproduceLayerDuration);
+    for (int i = count - 1; i >= 0; --i) {
+        const auto [later, isFirst] = nextOnLayer.try_emplace(actions[i].tap.layerId, i);
+        if (!isFirst) durations[i] = std::min(reproduceLayerDuration, interval * static_cast<float>(later->second - i));
+        later->second = i;
+    }
     const auto finished = std::make_shared<int>(0);
     for (int i = 0; i < count; ++i) {
         const float delay = interval * static_cast<float>(i);
-        StartRoutine(ReproductionFillLayer(record.userActions[i], delay, [finished] { ++*finished; }));
+        StartRoutine(ReproductionFillLayer(actions[i], delay, durations[i], [finished] { ++*finished; }));
     }
     co_await Until([&] { return *finished == count; });
 
     SetTapPositionAndGradientColor(record, onComplete);
 }
 
-Routine FreeModeFrontMeshesManager::ReproductionFillLayer(UserAction action, float delay, Action onComplete) {
-    const int layerId = action.tap.layerId;
-    const int turn = _reproducingLayers[layerId].given++;
+Routine FreeModeFrontMeshesManager::ReproductionFillLayer(UserAction action, float delay, float duration,
+                                                          Action onComplete) {
     co_await Seconds(delay);
-    while (_reproducingLayers[layerId].finished < turn) co_await NextFrame();
-
-    ShowAction(action, reproduceLayerDuration);
-    co_await Seconds(reproduceLayerDuration);
-
-    ++_reproducingLayers[layerId].finished;
+    // The step before on this layer may end in this very frame: showing this one settles it first.
+    ShowAction(action, duration);
+    co_await Seconds(duration);
     if (onComplete) onComplete();
 }
 
 void FreeModeFrontMeshesManager::StopReplaySteps() {
     StopAllRoutines();
-    _reproducingLayers.clear();
 }
 
 void FreeModeFrontMeshesManager::BeginStill(const FreeModePreservationData& record) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "coloring/fills/FrontMeshesManager.h"
 #include "coloring/model/FreeModePreservationData.h"
 
@@ -31,26 +29,21 @@ public:
     /// Makes every layer white at once.
     void Refresh();
 
+    /// Replays the script from white. Its steps start at most 0.2 s apart and all within 6 s, however many there are;
+    /// each lasts `reproduceLayerDuration`, or less when the next step on its layer is due sooner.
     void ReproduceColoring(const FreeModePreservationData& record, Action onComplete);
     void CancelReproducing(const FreeModePreservationData& record, const Action& onComplete);
-    Routine ReproductionFillLayer(UserAction action, float delay, Action onComplete);
+    /// Shows one step of the replay after `delay`, over `duration`.
+    Routine ReproductionFillLayer(UserAction action, float delay, float duration, Action onComplete);
 
     /// Between these two the meshes are drawn as the record says, while dissolves and the replay stay as they are.
     void BeginStill(const FreeModePreservationData& record);
     void EndStill();
 
 private:
-    /// The replay's steps on one layer take turns, in the order of the script.
-    struct Turns {
-        int given = 0;
-        int finished = 0;
-    };
-
     Routine Reproduce_Co(FreeModePreservationData record, Action onComplete);
     void StopReplaySteps();
     void ShowSettled(Material& material, const FrontMeshStruct& front, const FreeModeTap* tap) const;
-
-    std::map<int, Turns> _reproducingLayers;
 };
 
 }  // namespace Tessarune::Coloring
