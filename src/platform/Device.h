@@ -36,6 +36,8 @@ struct Device {
     std::unique_ptr<Notifications> notifications;
     /// The device has a motor that the game could run. A desktop has none.
     bool canVibrate = false;
+    /// The game came from the store of its build, so the texts may name that store. A desktop has none.
+    bool hasStore = false;
 };
 
 /// Throws when there is none.

@@ -91,6 +91,7 @@ TEST_F(PromoStory, PagesOpenTheStoreOrTheRateDialogAndForeignNamesAreEscaped) {
     host.Replace("appgallery/data.json", R"({"items": [{"icon": "../googleplay/x.png?a=b", "app": "lost"},
                                                        {"icon": "kaviro.png", "app": "a b&c/../d", "more": 1}]})");
     player.options.settings.MergeText(R"({"buildMarket": "AppGallery"})");
+    player.deviceOptions.hasStore = true;
     player.StartGame();
     ASSERT_EQ(Carousel().PageCount(), kOwnPages + 1);
     EXPECT_THAT(host.Requests("appgallery/..%2Fgoogleplay%2Fx.png%3Fa%3Db"), SizeIs(1));
@@ -104,6 +105,24 @@ TEST_F(PromoStory, PagesOpenTheStoreOrTheRateDialogAndForeignNamesAreEscaped) {
                                                          "https://gallery.example.org/app/a%20b%26c%2F..%2Fd"));
     TapPage(2);
     EXPECT_THAT(player.TextOf("RateUsDialog/Stars/Text"), testing::HasSubstr("AppGallery"));
+}
+
+TEST_F(PromoStory, ABuildThatCameFromNoStoreNamesNone) {
+    const auto namesNoStore =
+        testing::Not(testing::AnyOf(testing::HasSubstr("Google Play"), testing::HasSubstr("AppGallery"), IsEmpty()));
+    for (const std::string market : {"GooglePlay", "AppGallery"}) {
+        SCOPED_TRACE(market);
+        host.Replace(market == "AppGallery" ? "appgallery/data.json" : "data.json",
+                     R"({"items": [{"icon": "kaviro.png", "app": "org.example.kaviro"}]})");
+        player.options.settings.MergeText(fmt::format(R"({{"buildMarket": "{}"}})", market));
+        player.StartGame();
+        TurnTo(kOwnPages);
+        EXPECT_THAT(player.TextOf("Online/Text"), namesNoStore);
+        player.Screenshot("promo-no-store-" + market);
+        TapPage(2);
+        EXPECT_THAT(player.TextOf("RateUsDialog/Stars/Text"), namesNoStore);
+        player.Screenshot("rate-no-store-" + market);
+    }
 }
 
 TEST_F(PromoStory, ABadListLeavesTheOwnPagesAndIsAskedForAgain) {

@@ -21,6 +21,7 @@ std::unique_ptr<Device> MakeFakeDevice(const Path& galleryFolder, FakeDeviceOpti
     device->recorder = std::make_unique<DesktopRecorder>();
     device->notifications = std::make_unique<FakeNotifications>();
     device->canVibrate = options.canVibrate;
+    device->hasStore = options.hasStore;
     if (options.realAds) {
         device->ads = std::make_unique<PromotionAds>();
     } else {

@@ -11,6 +11,7 @@ struct FakeDeviceOptions {
     /// The desktop's form and analytics file in the place of FakeConsent and FakeAnalytics.
     bool realConsent = false;
     bool canVibrate = false;
+    bool hasStore = false;
 };
 
 /// A device on which consent was given, permissions are granted and no ad is available. The recorder and the gallery

@@ -27,8 +27,12 @@ void RateUsDialog::ShowDialog() {
         stage->SetAlpha(0);
         stage->object().SetActive(false);
     }
-    const char* store = Config().buildMarket == BuildMarket::AppGallery ? "AppGallery" : "Google Play";
-    rateUsText->SetText(ReplaceAll(Translate("Dialogs/RateUs/GooglePlay/MainText"), "{0}", store));
+    if (Platform::GetDevice().hasStore) {
+        const char* store = Config().buildMarket == BuildMarket::AppGallery ? "AppGallery" : "Google Play";
+        rateUsText->SetText(ReplaceAll(Translate("Dialogs/RateUs/GooglePlay/MainText"), "{0}", store));
+    } else {
+        rateUsText->SetText(Translate("Dialogs/RateUs/MainText"));
+    }
     DialogManager::ShowDialog();
 }
 

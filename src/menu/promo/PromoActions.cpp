@@ -11,6 +11,7 @@
 namespace Tessarune::PromoActions {
 
 std::string StoreText() {
+    if (!Platform::GetDevice().hasStore) return Translate("Promo/NoStore");
     const bool isAppGallery = GameManager::Instance->config.buildMarket == BuildMarket::AppGallery;
     return Translate(isAppGallery ? "Promo/AppGallery" : "Promo/GooglePlay");
 }

@@ -6,7 +6,7 @@
 /// What the promo pages of both kinds say and do.
 namespace Tessarune::PromoActions {
 
-/// The line that names the build's store.
+/// The line under a recommended game: it names the build's store where the game came from one.
 std::string StoreText();
 
 /// With a click.
