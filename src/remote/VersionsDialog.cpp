@@ -17,6 +17,11 @@ constexpr float kReferenceWidth = 1440;
 void VersionsDialog::OnCreated() {
     DialogManager::OnCreated();
     likeButton->onClick.Add(*this, &VersionsDialog::LikeImage);
+    strip->retryButton->onClick.Add(*this, [this] {
+        if (!currentItem) return;
+        PlayClick();
+        RefreshItems();
+    });
     strip->contentScroll->onValueChanged.Add(*this, [this](Vec2 position) {
         if (currentItem) OnScrollValueChanged(position);
     });

@@ -44,6 +44,7 @@ void VersionsStrip::ShowNotice(bool isFailure, std::string_view title, std::stri
     HideNotices();
     emptyIcon->SetActive(!isFailure);
     failedIcon->SetActive(isFailure);
+    retryButton->object().parent()->SetActive(isFailure);
     noPicturesText1->SetText(Translate(title));
     noPicturesText2->SetText(Translate(text));
     noPicturesIcon->SetActive(true);

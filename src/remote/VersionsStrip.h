@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -23,6 +24,9 @@ public:
     Handle<Label> noPicturesText2;
     Handle<SceneObject> emptyIcon;
     Handle<SceneObject> failedIcon;
+    /// Shown with a failure, together with its parent, which places it: a pull is a gesture that nobody shows a
+    /// player, least of all one with a mouse.
+    Handle<Button> retryButton;
 
     std::vector<Handle<UploadedItem>> items() const;
     /// Also forgets a pull, takes the notices away and scrolls back to the start.

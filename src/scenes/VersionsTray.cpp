@@ -72,6 +72,17 @@ Label& AddLine(SceneObject& lines, std::string name, std::string text, TextStyle
     return AddParagraph(lines, std::move(name), std::move(text), style).SetAlignment(Anchor::kLeft);
 }
 
+/// Lower than a touch target, so that it fits under the two lines, but as easy to hit.
+Button& AddRetryButton(SceneObject& lines) {
+    constexpr float kHeight = 88;
+    LinearLayout& row = AddRow(lines, "Retry", 0);
+    row.alignment = Anchor::kLeft;
+    Button& button = AddButton(row.object(), "Button", Translate("Dialogs/Retry"), ButtonStyle::Floating, "refresh");
+    LayoutOf(button.object()).SetPreferredSize({-1, kHeight});
+    button.rect().hitMargin = (kTouchTarget - kHeight) / 2;
+    return button;
+}
+
 void AddNotices(SceneObject& content, Remote::VersionsStrip& strip, float width) {
     constexpr TextStyle kFirstLine = kHeading.Sized(46);
     constexpr TextStyle kSecondLine = kBody.Sized(42);
@@ -87,6 +98,7 @@ void AddNotices(SceneObject& content, Remote::VersionsStrip& strip, float width)
     strip.failedIcon = AddIcon(notice.disc, "Failed", "cloud_off", kVioletDeep).object();
     strip.noPicturesText1 = AddLine(notice.lines, "Title", "", kFirstLine);
     strip.noPicturesText2 = AddLine(notice.lines, "Text", "", kSecondLine);
+    strip.retryButton = AddRetryButton(notice.lines);
 }
 
 }  // namespace

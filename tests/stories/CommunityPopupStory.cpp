@@ -137,6 +137,20 @@ TEST_P(CommunityPopupPull, AFailedListIsExplainedAndALongPullAsksAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Densities, CommunityPopupPull, testing::Values(kPhone, Screen{1080, 2340}));
 
+TEST_F(CommunityPopupStory, AFailedListIsAskedForAgainWithATap) {
+    GoToAnnsFox();
+    host.Replace(kVersionsRequest, R"({"files":[{"url":)");
+    OpenPopup();
+    EXPECT_TRUE(player.Sees("NoVersions/Failed"));
+    EXPECT_THAT(player.TextOf("NoVersions/Text"), testing::Not(testing::HasSubstr("pull")));
+    host.Heal();
+
+    player.Tap("NoVersions/Retry");
+    player.WaitFor("NoVersions/Empty");
+    EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(2));
+    EXPECT_FALSE(player.Sees("NoVersions/Retry"));
+}
+
 TEST_F(CommunityPopupStory, TheListOfAnEarlierShowingIsDropped) {
     GoToAnnsFox();
     Publish("bob", kOrange);
