@@ -1,5 +1,7 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/text/TextLayout.h"
+
 #include "scenes/Widgets.h"
 #include "support/EngineTest.h"
 
@@ -124,6 +126,24 @@ TEST_F(Ui, AColumnGrowsWithItsWrappedText) {
     Label& cramped = AddLabel(canvas, "Cramped", text.text());
     cramped.rect().Place(Anchor::kCenter, {0, 0}, {300, 100});
     EXPECT_TRUE(cramped.Overflows());
+}
+
+TEST_F(Ui, TextWithCyrillicLettersIsNeverSetInTheDisplayFace) {
+    struct Case {
+        const char* text;
+        FontFace face;
+    };
+    // The display face draws some Cyrillic letters in forms that a Russian reader takes for Latin ones ("д" as "g").
+    for (const auto& [text, face] : {Case{"Time to unwind", FontFace::Display},
+                                     {"Más juegos, ação", FontFace::Display},
+                                     {"Время отдыха", FontFace::Bold},
+                                     {"Tessarune · Ада", FontFace::Bold}}) {
+        SCOPED_TRACE(text);
+        const TextLayout layout = LayoutText(text, FontFace::Display);
+        EXPECT_EQ(layout.face, face);
+        EXPECT_THAT(layout.glyphs, testing::Each(testing::Field(&TextLayout::Glyph::id, testing::Ne(0u))));
+    }
+    EXPECT_EQ(LayoutText("Время", FontFace::Regular).face, FontFace::Regular);
 }
 
 TEST_F(Ui, ATextFieldEditsWholeCharactersAndKeepsBackToItself) {

@@ -119,6 +119,7 @@ TEST_F(ProfileStory, NameAndAvatarAreKeptAndBackClosesOneThingAtATime) {
     profile.CloseProfile();
     OpenProfile();
     EXPECT_EQ(player.TextOf("Profile/Name/Text"), "Zoë Ли");
+    player.Screenshot("profile-typed-name");
     WaitForColor("Profile/Avatar", kAmber);
     WaitForColor("Started/fox_color", kTeal);
 

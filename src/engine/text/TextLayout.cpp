@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
+
 #include "engine/base/Strings.h"
 #include "engine/text/Font.h"
 
@@ -23,9 +25,26 @@ std::size_t FittingLength(const Font& font, std::string_view text, float maxWidt
     return length;
 }
 
+/// Any letter of the Cyrillic blocks, U+0400 to U+052F: in UTF-8 their lead bytes are 0xD0 to 0xD4.
+bool HasCyrillic(std::string_view text) {
+    constexpr unsigned char kFirstLead = 0xD0;
+    constexpr unsigned char kLastLead = 0xD4;
+    return std::ranges::any_of(text, [](char byte) {
+        const auto value = static_cast<unsigned char>(byte);
+        return value >= kFirstLead && value <= kLastLead;
+    });
+}
+
+/// The display face draws some Cyrillic letters in forms that a Russian reader takes for Latin ones ("д" as "g", "т"
+/// as "m"), so such a text gets the body face's bold, whole, rather than a mix of faces.
+FontFace FaceFor(std::string_view text, FontFace face) {
+    return face == FontFace::Display && HasCyrillic(text) ? FontFace::Bold : face;
+}
+
 }  // namespace
 
-TextLayout LayoutText(std::string_view text, FontFace face, float maxWidth, float alignment) {
+TextLayout LayoutText(std::string_view text, FontFace requested, float maxWidth, float alignment) {
+    const FontFace face = FaceFor(text, requested);
     const Font& font = Font::Get(face);
     TextLayout layout{.face = face};
     for (std::string_view rest : Split(text, '\n')) {

@@ -29,7 +29,8 @@ struct TextLayout {
 inline constexpr float kNoWrap = std::numeric_limits<float>::infinity();
 
 /// Breaks at "\n", and at spaces to stay within `maxWidth` ems; a longer word is left whole. `alignment` places each
-/// line in the block: 0 left, 0.5 centred, 1 right. Capitals sit in the middle of their line.
+/// line in the block: 0 left, 0.5 centred, 1 right. Capitals sit in the middle of their line. A text with Cyrillic
+/// letters is set in the bold body face in place of the display face; the layout's face says which was used.
 TextLayout LayoutText(std::string_view text, FontFace face, float maxWidth = kNoWrap, float alignment = 0);
 
 }  // namespace Tessarune
