@@ -160,6 +160,25 @@ TEST_F(PreparationStory, ANewDrawingReachesTheGallery) {
     player.QuitGame();
 }
 
+TEST_F(PreparationStory, ANumberDraggedIntoANeighbourGoesBackToItsOwnRegionAndLeavesTheNeighboursInPlace) {
+    StartTool();
+    const Vec2 neighbours = PlaceOf(1);
+    const float neighboursSize = LabelOf(1).size().x;
+    const Vec2 dropped = neighbours + Vec2(0.2f, 1);
+    const float larger = neighboursSize + 0.4f;
+    player.Drag(OnScreen(PlaceOf(0)), OnScreen(dropped));
+    player.Drag(player.CenterOf("Handle"), OnScreen(dropped + larger / 2));
+    player.Screenshot("preparation-number-outside");
+    player.Tap("Regions/SaveNumbers");
+    player.QuitGame();
+
+    StartTool();
+    EXPECT_LT(glm::distance(PlaceOf(1), neighbours), 0.01f);
+    EXPECT_NEAR(LabelOf(1).size().x, neighboursSize, 0.02f);
+    EXPECT_EQ(Coloring::SvgUtils::GetHighestLayerAtPoint(Manager().asset().layers, PlaceOf(0)), 0);
+    player.QuitGame();
+}
+
 TEST_F(PreparationStory, TheFrameMovesOnlyWhereItsOffsetIsKeptAndResetsToTheSquareThatTheGameFrames) {
     struct Shape {
         const char* name;
