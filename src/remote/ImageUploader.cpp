@@ -45,10 +45,10 @@ void ImageUploader::Upload() {
 
 Routine ImageUploader::StartUploading() {
     const FormPart file{_fieldName, _textureBytes, GameSessionData::UserId() + ".png", "image/png"};
-    // A host that took the picture and then fell silent would keep the publish button waiting for ever.
-    const WebResponse reply = co_await WebRequest({.url = CommunityServer::UploaderAddress(CommunityServer::DATA),
-                                                   .form = CommunityServer::WriteForm(file, _pictureId),
-                                                   .stallTimeout = WebRequestOptions::kUsualStallTimeout});
+    // No overall limit, for a large picture on a slow line; the usual stall limit and least rate give the publish
+    // button back when the host falls silent or dribbles.
+    const WebResponse reply = co_await WebRequest::Post(CommunityServer::UploaderAddress(CommunityServer::DATA),
+                                                        CommunityServer::WriteForm(file, _pictureId));
 
     const std::string address(Trim(reply.body));
     if (CommunityAddress::IsUsable(address)) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/TempFolder.h"
@@ -28,6 +29,28 @@ public:
 
     /// Hands over the requests that came since the last call.
     std::vector<std::string> TakeRequests();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+/// A TLS host on loopback that answers every request, on any number of connections at once, with a head that promises
+/// a huge body and then that body one byte for each Pulse: the host that holds a request open without ever stalling.
+class TricklingServer {
+public:
+    TricklingServer();
+    ~TricklingServer();
+
+    /// Sends one more byte on every connection that has been answered.
+    void Pulse();
+
+    /// "127.0.0.1:port".
+    std::string HostName() const;
+    /// Settings that make this the trusted primary and fallback host, with every address of the data host here.
+    std::string ClientConfig() const;
+    /// The request lines so far, such as "GET /tags.xml HTTP/1.1".
+    std::vector<std::string> RequestLines() const;
 
 private:
     struct State;
