@@ -44,19 +44,23 @@ void ImageUploader::Upload() {
 }
 
 Routine ImageUploader::StartUploading() {
-    const FormPart file{_fieldName, _textureBytes, GameSessionData::UserId() + ".png", "image/png"};
+    const std::string fileName = GameSessionData::UserId() + ".png";
+    const FormPart file{_fieldName, _textureBytes, fileName, "image/png"};
     // No overall limit, for a large picture on a slow line; the usual stall limit and least rate give the publish
     // button back when the host falls silent or dribbles.
     const WebResponse reply = co_await WebRequest::Post(CommunityServer::UploaderAddress(CommunityServer::DATA),
                                                         CommunityServer::WriteForm(file, _pictureId));
 
+    // The record is filed under the picture and the publisher that its address names, so an address of anything but
+    // this picture by this player would file it wrongly.
     const std::string address(Trim(reply.body));
-    if (CommunityAddress::IsUsable(address)) {
+    if (CommunityAddress::IsUsable(address) && address.ends_with(fmt::format("/{}/{}", _pictureId, fileName))) {
         Log::Info("Image successfully published. Path: {}", CommunityServer::WithoutSecrets(address));
         GameManager::Instance->AddPublishedImageToData(address);
         OnCompleteAction();
     } else {
-        Log::Error("Error While Sending: {}", reply.IsSuccess() ? "The reply is not a picture's address" : reply.error);
+        Log::Error("Error While Sending: {}",
+                   reply.IsSuccess() ? "The reply is not this picture's address" : reply.error);
         onError();
     }
     object().Destroy();
