@@ -1,6 +1,7 @@
 #include "remote/ImageUploader.h"
 
 #include "core/GameManager.h"
+#include "core/catalogue/Categories.h"
 #include "core/community/CommunityAddress.h"
 #include "core/session/GameSessionData.h"
 #include "engine/base/Strings.h"
@@ -8,6 +9,18 @@
 #include "remote/CommunityServer.h"
 
 namespace Tessarune::Remote {
+namespace {
+
+/// The community page stops asking after a failed or empty list. Now that there is this picture to show, it asks again.
+void ForgetFailedCommunityLists() {
+    const std::shared_ptr<Categories> catalogue = GameManager::Instance->itemsData;
+    if (!catalogue) return;
+    for (const std::shared_ptr<Category>& category : catalogue->categories) {
+        category->needTryDownloadCommunityDataAgain = false;
+    }
+}
+
+}  // namespace
 
 ImageUploader& ImageUploader::Initialize() {
     return GetStage().persistent().AddChild("ImageUploader").Add<ImageUploader>();
@@ -57,6 +70,7 @@ Routine ImageUploader::StartUploading() {
     if (CommunityAddress::IsUsable(address) && address.ends_with(fmt::format("/{}/{}", _pictureId, fileName))) {
         Log::Info("Image successfully published. Path: {}", CommunityServer::WithoutSecrets(address));
         GameManager::Instance->AddPublishedImageToData(address);
+        ForgetFailedCommunityLists();
         OnCompleteAction();
     } else {
         Log::Error("Error While Sending: {}",
