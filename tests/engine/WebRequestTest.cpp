@@ -182,6 +182,16 @@ TEST_F(WebRequestTest, ARequestEndsWhenItsHostFallsSilentOrOnlyTrickles) {
     EXPECT_EQ(trickled.response().error, "The host answers too slowly");
     EXPECT_LE(seconds, 11);
     EXPECT_GE(trickled.downloadedBytes(), 9u) << "a byte came every second, so it never stalled";
+
+    TricklingServer boaster(WebRequestOptions::kUsualLargestReply + 1);
+    Trust(boaster.ClientConfig());
+    waitsForWork = false;
+    const WebRequest tooLarge = WebRequest::Get("https://" + boaster.HostName() + "/tags.xml");
+    for (int frame = 0; frame < 60 && !tooLarge.IsDone(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(tooLarge.response().error, "The reply is too large") << "before a second has passed";
 }
 
 TEST_F(WebRequestTest, WaitingBehindRepliesThatArriveDoesNotUseUpATimeOut) {

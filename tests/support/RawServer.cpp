@@ -148,6 +148,7 @@ std::vector<std::string> RawServer::TakeRequests() {
 }
 
 struct TricklingServer::State {
+    std::string head;
     TempFolder folder;
     Owned<SSL_CTX, SSL_CTX_free> tls{SSL_CTX_new(TLS_server_method())};
     FileDescriptor listener{socket(AF_INET, SOCK_STREAM, 0)};
@@ -190,8 +191,7 @@ struct TricklingServer::State {
         requestLines.emplace_back(request.substr(0, request.find("\r\n")));
         lock.unlock();
 
-        constexpr std::string_view kHead = "HTTP/1.1 200 OK\r\nContent-Length: 1000000000\r\n\r\n";
-        bool isOpen = SSL_write(connection.get(), kHead.data(), static_cast<int>(kHead.size())) > 0;
+        bool isOpen = SSL_write(connection.get(), head.data(), static_cast<int>(head.size())) > 0;
         lock.lock();
         for (long sent = pulses; isOpen;) {
             pulsed.wait(lock, [&] { return isStopping || pulses > sent; });
@@ -205,8 +205,10 @@ struct TricklingServer::State {
     }
 };
 
-TricklingServer::TricklingServer() : _state(std::make_unique<State>()) {
+TricklingServer::TricklingServer(std::optional<std::size_t> announcedLength) : _state(std::make_unique<State>()) {
     std::signal(SIGPIPE, SIG_IGN);
+    _state->head = announcedLength ? fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", *announcedLength)
+                                   : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
     GiveOwnCertificate(_state->tls.get(), _state->folder / "certificate.pem");
     _state->port = ListenOnLoopback(_state->listener.number());
     _state->acceptor = std::thread([state = _state.get()] { state->Accept(); });

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,12 @@ private:
     std::unique_ptr<State> _state;
 };
 
-/// A TLS host on loopback that answers every request, on any number of connections at once, with a head that promises
-/// a huge body and then that body one byte for each Pulse: the host that holds a request open without ever stalling.
+/// A TLS host on loopback that answers every request, on any number of connections at once, with a head and then a
+/// body of one byte for each Pulse: the host that holds a request open without ever stalling. The body ends only with
+/// the connection, unless a length is announced.
 class TricklingServer {
 public:
-    TricklingServer();
+    explicit TricklingServer(std::optional<std::size_t> announcedLength = std::nullopt);
     ~TricklingServer();
 
     /// Sends one more byte on every connection that has been answered.
