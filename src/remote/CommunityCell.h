@@ -31,8 +31,8 @@ protected:
     virtual const std::string& address() const = 0;
     virtual void OnPreviewClick() = 0;
 
-    /// Downloads the picture and caches it. An address that is not safe to fetch is a failed load. A time-out of 0 is
-    /// none.
+    /// Downloads the picture and caches it. An address that is not safe to fetch is a failed load. A time-out of 0 sets
+    /// no overall limit, and the usual ones still hold.
     void LoadFromServer(double timeout, float fadeSeconds);
     void LoadFromFile(std::string path, float fadeSeconds);
 

@@ -1,6 +1,7 @@
 #include "remote/ImageUploader.h"
 
 #include "core/GameManager.h"
+#include "core/catalogue/Categories.h"
 #include "core/community/CommunityAddress.h"
 #include "core/session/GameSessionData.h"
 #include "engine/base/Strings.h"
@@ -8,6 +9,18 @@
 #include "remote/CommunityServer.h"
 
 namespace Tessarune::Remote {
+namespace {
+
+/// The community page stops asking after a failed or empty list. Now that there is this picture to show, it asks again.
+void ForgetFailedCommunityLists() {
+    const std::shared_ptr<Categories> catalogue = GameManager::Instance->itemsData;
+    if (!catalogue) return;
+    for (const std::shared_ptr<Category>& category : catalogue->categories) {
+        category->needTryDownloadCommunityDataAgain = false;
+    }
+}
+
+}  // namespace
 
 ImageUploader& ImageUploader::Initialize() {
     return GetStage().persistent().AddChild("ImageUploader").Add<ImageUploader>();
@@ -44,19 +57,24 @@ void ImageUploader::Upload() {
 }
 
 Routine ImageUploader::StartUploading() {
-    const FormPart file{_fieldName, _textureBytes, GameSessionData::UserId() + ".png", "image/png"};
-    // A host that took the picture and then fell silent would keep the publish button waiting for ever.
-    const WebResponse reply = co_await WebRequest({.url = CommunityServer::UploaderAddress(CommunityServer::DATA),
-                                                   .form = CommunityServer::WriteForm(file, _pictureId),
-                                                   .stallTimeout = WebRequestOptions::kUsualStallTimeout});
+    const std::string fileName = GameSessionData::UserId() + ".png";
+    const FormPart file{_fieldName, _textureBytes, fileName, "image/png"};
+    // No overall limit, for a large picture on a slow line; the usual stall limit and least rate give the publish
+    // button back when the host falls silent or dribbles.
+    const WebResponse reply = co_await WebRequest::Post(CommunityServer::UploaderAddress(CommunityServer::DATA),
+                                                        CommunityServer::WriteForm(file, _pictureId));
 
+    // The record is filed under the picture and the publisher that its address names, so an address of anything but
+    // this picture by this player would file it wrongly.
     const std::string address(Trim(reply.body));
-    if (CommunityAddress::IsUsable(address)) {
+    if (CommunityAddress::IsUsable(address) && address.ends_with(fmt::format("/{}/{}", _pictureId, fileName))) {
         Log::Info("Image successfully published. Path: {}", CommunityServer::WithoutSecrets(address));
         GameManager::Instance->AddPublishedImageToData(address);
+        ForgetFailedCommunityLists();
         OnCompleteAction();
     } else {
-        Log::Error("Error While Sending: {}", reply.IsSuccess() ? "The reply is not a picture's address" : reply.error);
+        Log::Error("Error While Sending: {}",
+                   reply.IsSuccess() ? "The reply is not this picture's address" : reply.error);
         onError();
     }
     object().Destroy();

@@ -48,9 +48,9 @@ std::optional<UploadedData> UploadedData::Parse(std::string_view json) {
     if (!reply.is_object()) return std::nullopt;
 
     UploadedData data;
+    // A reply without its list is no word on who has published: the host did not give a list at all.
     const auto entries = reply.find("files");
-    if (entries == reply.end()) return data;
-    if (!entries->is_array()) return std::nullopt;
+    if (entries == reply.end() || !entries->is_array()) return std::nullopt;
     for (const auto& entry : *entries) {
         if (!entry.is_object()) return std::nullopt;
         data.files.push_back({TextOf(entry, "url"), TextOf(entry, "likes"), TextOf(entry, "dislikes")});

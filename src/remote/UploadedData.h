@@ -38,7 +38,7 @@ struct UploadedFile {
 struct UploadedData {
     std::vector<UploadedFile> files;
 
-    /// Nothing for text that is no list.
+    /// Nothing for text that is no list, and for an object without "files".
     static std::optional<UploadedData> Parse(std::string_view json);
 
     /// The menu's order: shuffled, with one picture of a sibling app after every five of our own, the two siblings

@@ -7,7 +7,8 @@ namespace Tessarune::Remote {
 namespace {
 
 constexpr float kRevealSeconds = 1.5f;
-constexpr double kNoTimeout = 0;
+/// Only the usual stall limit and least rate, which end a host that accepts and falls silent.
+constexpr double kNoOverallLimit = 0;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void UploadedItem::DownloadImage() {
     } else if (const std::optional<Path> cached = FindCachedFile()) {
         LoadFromFile(*cached, kRevealSeconds);
     } else {
-        LoadFromServer(kNoTimeout, kRevealSeconds);
+        LoadFromServer(kNoOverallLimit, kRevealSeconds);
     }
 }
 

@@ -152,6 +152,48 @@ TEST_F(WebRequestTest, TimeOutsCountGameTime) {
     EXPECT_EQ(patient.response().status, 200);
 }
 
+// No caller here sets a limit of its own: the usual ones must end these.
+TEST_F(WebRequestTest, ARequestEndsWhenItsHostFallsSilentOrOnlyTrickles) {
+    TestHost host;
+    Trust(host.ClientConfig());
+    host.Stall("");
+    waitsForWork = false;
+    const WebRequest silent = WebRequest::Get(host.Url("/"));
+    RunSeconds(9.9);
+    EXPECT_FALSE(silent.IsDone());
+    RunSeconds(0.2);
+    EXPECT_EQ(silent.response().error, "Request timeout");
+    host.Heal();
+
+    TricklingServer trickler;
+    Trust(trickler.ClientConfig());
+    waitsForWork = false;
+    const WebRequest trickled = WebRequest::GetTexture("https://" + trickler.HostName() + "/picture.png");
+    int seconds = 0;
+    for (; seconds < 30 && !trickled.IsDone(); ++seconds) {
+        const std::size_t before = trickled.downloadedBytes();
+        trickler.Pulse();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (trickled.downloadedBytes() == before && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::yield();
+        }
+        RunSeconds(1);
+    }
+    EXPECT_EQ(trickled.response().error, "The host answers too slowly");
+    EXPECT_LE(seconds, 11);
+    EXPECT_GE(trickled.downloadedBytes(), 9u) << "a byte came every second, so it never stalled";
+
+    TricklingServer boaster(WebRequestOptions::kUsualLargestReply + 1);
+    Trust(boaster.ClientConfig());
+    waitsForWork = false;
+    const WebRequest tooLarge = WebRequest::Get("https://" + boaster.HostName() + "/tags.xml");
+    for (int frame = 0; frame < 60 && !tooLarge.IsDone(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(tooLarge.response().error, "The reply is too large") << "before a second has passed";
+}
+
 TEST_F(WebRequestTest, WaitingBehindRepliesThatArriveDoesNotUseUpATimeOut) {
     constexpr int kAhead = 8;
     std::counting_semaphore<> allowedReplies(0);

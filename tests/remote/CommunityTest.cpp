@@ -89,8 +89,12 @@ TEST_F(CommunityTest, AnUploadThatOutlivesItsCallerAndSceneIsStillRecorded) {
 }
 
 TEST_F(CommunityTest, FailuresAnswerOnceAndRecordNothing) {
-    host.Publish("12_cat_color", "other", png);
-    for (const char* body : {"", "OK", R"({"files":[{"url)", R"(<body class="bg_color"><img src="/logo.png">)"}) {
+    const std::string othersCat = host.Publish("12_cat_color", "other", png);
+    const std::string myFox = host.Publish("10_fox_color", GameSessionData::UserId(), png);
+    // The last three are a list without its files, and the addresses of another's cat and of the player's fox.
+    for (const std::string& body :
+         {std::string(), std::string("OK"), std::string(R"({"files":[{"url)"),
+          std::string(R"(<body class="bg_color"><img src="/logo.png">)"), std::string("{}"), othersCat, myFox}) {
         host.Replace("uploader", body);
         StartUpload(game());
         AskForVersions();

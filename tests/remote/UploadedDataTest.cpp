@@ -67,7 +67,8 @@ TEST(UploadedData, ReadsListsLenientlyAndRefusesWhatIsNoList) {
                 testing::ElementsAre(Property(&UploadedFile::GetLikes, 7), Property(&UploadedFile::GetLikes, 0),
                                      Property(&UploadedFile::GetLikes, 3)));
     EXPECT_TRUE(UploadedData::Parse(R"({"files":[]})"));
-    for (const char* text : {"", "<html>", "[]", R"({"files":[{"url":"u")", R"({"files":3})", R"({"files":[1]})"}) {
+    for (const char* text : {"", "<html>", "[]", "{}", R"({"file":[]})", R"({"files":[{"url":"u")", R"({"files":3})",
+                             R"({"files":[1]})"}) {
         EXPECT_FALSE(UploadedData::Parse(text)) << text;
     }
     EXPECT_EQ(LikeCounts::Parse("12|3"), LikeCounts({12, 3}));

@@ -76,6 +76,23 @@ TEST_F(CommunityPageStory, AFailureWaitsForThePlayersRetry) {
     EXPECT_FALSE(player.Sees("NoPictures"));
 }
 
+TEST_F(CommunityPageStory, APictureThatNeverArrivesSaysSoInTimeAndStillOpens) {
+    Publish("10_fox_color", "stranger");
+    host.Stall("stranger.png");
+    player.StartGame();
+    player.waitsForWork = false;
+    GoToTabs({"community"});
+    EXPECT_TRUE(player.Sees("community/fox_color/LoadingCircle"));
+    player.RunSeconds(10);
+    EXPECT_TRUE(player.Sees("community/fox_color/ErrorCaption"));
+    player.Screenshot("menu-community-silent-picture");
+    player.Tap("community/fox_color");
+    player.RunSeconds(kSettleSeconds);
+    EXPECT_TRUE(player.Sees("CommunityDialog"));
+    host.Heal();
+    player.waitsForWork = true;
+}
+
 TEST_F(CommunityPageStory, ASlowReplyShowsOnceAndOnlyOnItsOwnPage) {
     Publish("10_fox_color", "stranger");
     host.Stall(std::string(kListRequest));

@@ -211,6 +211,37 @@ TEST_F(CommunityPopupStory, APictureLargerThanAnyTheGameSendsIsRefusedFromTheSer
     player.Screenshot("community-popup-too-large");
 }
 
+TEST_F(CommunityPopupStory, PicturesThatNeverArriveFailInTimeAndHoldNoLaterRequestBack) {
+    GoToAnnsFox();
+    // More than the connections that the game opens to one host.
+    const std::vector<std::string> silent = {"b1", "b2", "b3", "b4", "b5", "b6", "b7"};
+    for (const std::string& user : silent) Publish(user, kOrange);
+    host.Stall("fox_color/b");
+    player.waitsForWork = false;
+    OpenPopup();
+    ASSERT_THAT(Cells(), SizeIs(silent.size() + 1));
+    const auto isLoading = [](const auto& cell) { return cell->loadingCircle->IsActive(); };
+    EXPECT_EQ(std::ranges::count_if(Cells(), isLoading), silent.size());
+
+    player.RunSeconds(10);
+    for (const auto& cell : Cells()) {
+        EXPECT_EQ(cell->loadErrorIcon->IsActive(), cell->url.find("/b") != std::string::npos) << cell->url;
+    }
+    player.Screenshot("community-popup-silent-pictures");
+    // From here each request is waited for, and one that a silent connection still held would never end.
+    player.waitsForWork = true;
+    // The strip is shuffled, and only its first few cells are in view.
+    const auto shown =
+        std::ranges::find_if(silent, [this](const std::string& user) { return player.Sees("Versions/" + user); });
+    ASSERT_NE(shown, silent.end());
+    player.Tap("Versions/" + *shown);
+    EXPECT_TRUE(player.Sees("PictureError"));
+    player.Tap("Actions/Like");
+    player.RunSeconds(1);
+    EXPECT_THAT(GameManager::Instance->ratedImagesData.images, ElementsAre(RatedImage{kFox, *shown}));
+    host.Heal();
+}
+
 TEST_F(CommunityPopupStory, ASiblingAppsPictureIsLikedThereAndLeadsToItsStorePage) {
     const std::string sibling(Remote::CommunityServer::DATA_ORSOLIN);
     const std::string png = Png::Encode(Image(8, 8, kOrange));

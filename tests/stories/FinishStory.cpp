@@ -298,6 +298,17 @@ TEST_F(FinishStory, ASuggestionWhosePreviewFailedSaysSoClearOfItsAdBadge) {
     EXPECT_GT(checked, 0);
 }
 
+TEST_F(FinishStory, ASuggestionWhosePreviewFailedStillOpensOrOffersItsDownload) {
+    // With no host every preview fails, and so does the download of a picture that is not on the device.
+    FinishFox();
+    const std::string next = SuggestedPicture(false);
+    PullSheet(0.2f);
+    player.Tap("Tiles/" + next + "/Preview");
+    player.WaitUntil("the picture or its download dialog",
+                     [&] { return player.Sees("DownloadDialog/Retry") || GameSessionData::Item->itemName == next; });
+    player.Screenshot("finish-next-not-loaded-tapped");
+}
+
 TEST_F(FinishStory, DoneWorksOnAnUntouchedPictureWithNothingLeftToSuggest) {
     player.OpenPicture("fox_color");
     for (const auto& item : GameManager::Instance->itemsData->allItems) {

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/base/Strings.h"
 #include "support/Player.h"
+#include "support/RawServer.h"
 #include "support/TestHost.h"
 
 namespace Tessarune {
@@ -37,6 +38,33 @@ TEST_F(PlayerStory, TheFallbackHostStandsInAndWithNeitherTheMenuStillOpens) {
     EXPECT_FALSE(GameSessionData::needOverrideHost);
     EXPECT_EQ(GameManager::Instance->itemsData->allItems.size(), pictures.size());
     EXPECT_TRUE(canLoadIt());
+}
+
+TEST_F(PlayerStory, AHostThatTricklesEveryReplyCannotKeepTheStartFromTheMenu) {
+    TricklingServer trickler;
+    player.options.settings.MergeText(trickler.ClientConfig());
+    player.waitsForWork = false;
+    player.LaunchGame();
+    const std::string menu = GameManager::Instance->config.scenesConfig.menuScene;
+    int frames = 0;
+    const double kFramesASecond = 1 / player.clock.step;
+    player.WaitUntil("the menu within 30 seconds", [&] {
+        if (++frames % static_cast<int>(kFramesASecond) == 0) trickler.Pulse();
+        return Player::ShowsScene(menu);
+    });
+    player.Screenshot("start-trickling-host");
+
+    // The probe of each host, the manifest and the first catalogue file all trickled. The second file is asked for
+    // only after the first has come.
+    const std::vector<std::string> requests = trickler.RequestLines();
+    const auto count = [&requests](std::string_view start) {
+        return std::ranges::count_if(requests, [start](const std::string& line) { return line.starts_with(start); });
+    };
+    EXPECT_EQ(count("GET / "), 2);
+    EXPECT_GE(count("GET /assets/manifest.json "), 1);
+    EXPECT_EQ(count("GET /tags.xml "), 1);
+    EXPECT_EQ(count("GET /data.xml "), 0);
+    EXPECT_FALSE(GameManager::Instance->itemsData->allItems.empty()) << "the catalogue that ships with the game";
 }
 
 }  // namespace

@@ -127,6 +127,21 @@ TEST_F(PublicationStory, OnePlayerPublishesAnotherLikesAndColoursAndTheFirstSees
     EXPECT_EQ(player.TextOf("LikesButton/Added"), "+1");
 }
 
+TEST_F(PublicationStory, APublicationMakesACommunityPageThatFoundNothingAskAgain) {
+    player.StartGame();
+    GoToTabs({"community"});
+    EXPECT_TRUE(player.Sees("NoPictures"));
+
+    FinishTulipAndOpenDialog();
+    EXPECT_EQ(TapPublish(), "Your art is published!");
+    player.PressBack();
+    player.Tap("Front/Home");
+    player.WaitForScene("MenuScene");
+    GoToTabs({"all", "community"});
+    player.WaitFor("community/tulip_color");
+    EXPECT_FALSE(player.Sees("NoPictures"));
+}
+
 TEST_F(PublicationStory, AFailedPublicationCostsNothingAndRecordsNothing) {
     host.Fail(kVersionsRequest);
     FinishTulipAndOpenDialog();

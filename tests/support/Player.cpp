@@ -106,8 +106,12 @@ void Player::WaitUntil(std::string_view what, const std::function<bool()>& condi
     throw std::runtime_error(fmt::format("Waited in vain for {}; see last-failure.png in the stories folder", what));
 }
 
+bool Player::ShowsScene(std::string_view name) {
+    return GetStage().IsSceneLoaded(name) && !IsSceneCovered();
+}
+
 void Player::WaitForScene(std::string_view name) {
-    WaitUntil(name, [name] { return GetStage().IsSceneLoaded(name) && !IsSceneCovered(); });
+    WaitUntil(name, [name] { return ShowsScene(name); });
 }
 
 int Player::OrderOnTop() {

@@ -43,7 +43,9 @@ public:
     void QuitGame();
     void RestartGame();
 
-    /// Waits until that scene is loaded and no cover or splash is over it.
+    /// That scene is loaded and no cover or splash is over it.
+    static bool ShowsScene(std::string_view name);
+    /// Waits until it shows.
     void WaitForScene(std::string_view name);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds = 30);
 

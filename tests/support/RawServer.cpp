@@ -5,7 +5,9 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <mutex>
 #include <thread>
@@ -53,6 +55,30 @@ bool IsWhole(std::string_view request) {
     return request.size() >= headEnd + 4 + bodySize;
 }
 
+/// Gives the port.
+int ListenOnLoopback(int listener) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
+        getsockname(listener, generic, &size) != 0) {
+        throw std::runtime_error("The test server cannot listen");
+    }
+    return ntohs(address.sin_port);
+}
+
+/// Reads a whole request; empty when the connection ends first.
+std::string ReadRequest(SSL* connection) {
+    std::string request;
+    while (!IsWhole(request)) {
+        char buffer[4096];
+        const int count = SSL_read(connection, buffer, sizeof buffer);
+        if (count <= 0) return {};
+        request.append(buffer, count);
+    }
+    return request;
+}
+
 }  // namespace
 
 struct RawServer::State {
@@ -72,13 +98,8 @@ struct RawServer::State {
         SSL_set_fd(connection.get(), client.number());
         if (SSL_accept(connection.get()) != 1) return true;
 
-        std::string request;
-        while (!IsWhole(request)) {
-            char buffer[4096];
-            const int count = SSL_read(connection.get(), buffer, sizeof buffer);
-            if (count <= 0) return true;
-            request.append(buffer, count);
-        }
+        const std::string request = ReadRequest(connection.get());
+        if (request.empty()) return true;
         const std::string reply = responder(request);
         {
             const std::scoped_lock lock(mutex);
@@ -95,15 +116,7 @@ RawServer::RawServer(Responder responder) : _state(std::make_unique<State>()) {
     _state->responder = std::move(responder);
     GiveOwnCertificate(_state->tls.get(), _state->folder / "certificate.pem");
 
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    const int listener = _state->listener.number();
-    if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
-        getsockname(listener, generic, &size) != 0) {
-        throw std::runtime_error("The raw server cannot listen");
-    }
-    _state->port = ntohs(address.sin_port);
+    _state->port = ListenOnLoopback(_state->listener.number());
     _state->thread = std::thread([state = _state.get()] {
         while (state->ServeOne()) {
         }
@@ -132,6 +145,111 @@ std::string RawServer::ClientConfig() const {
 std::vector<std::string> RawServer::TakeRequests() {
     const std::scoped_lock lock(_state->mutex);
     return std::exchange(_state->requests, {});
+}
+
+struct TricklingServer::State {
+    std::string head;
+    TempFolder folder;
+    Owned<SSL_CTX, SSL_CTX_free> tls{SSL_CTX_new(TLS_server_method())};
+    FileDescriptor listener{socket(AF_INET, SOCK_STREAM, 0)};
+    int port = 0;
+
+    mutable std::mutex mutex;
+    std::condition_variable pulsed;
+    long pulses = 0;
+    bool isStopping = false;
+    std::vector<std::string> requestLines;
+    /// Of the connections still open, so that stopping can cut them.
+    std::vector<int> clients;
+    std::thread acceptor;
+    /// One a connection. Only the acceptor adds to them.
+    std::vector<std::thread> threads;
+
+    void Accept() {
+        while (true) {
+            const int client = accept(listener.number(), nullptr, nullptr);
+            if (client < 0) return;
+            const std::scoped_lock lock(mutex);
+            if (isStopping) {
+                close(client);
+                return;
+            }
+            clients.push_back(client);
+            threads.emplace_back([this, client] { Serve(FileDescriptor(client)); });
+        }
+    }
+
+    void Serve(FileDescriptor client) {
+        const Owned<SSL, SSL_free> connection(SSL_new(tls.get()));
+        SSL_set_fd(connection.get(), client.number());
+        const std::string request = SSL_accept(connection.get()) == 1 ? ReadRequest(connection.get()) : "";
+        std::unique_lock lock(mutex);
+        if (request.empty()) {
+            std::erase(clients, client.number());
+            return;
+        }
+        requestLines.emplace_back(request.substr(0, request.find("\r\n")));
+        lock.unlock();
+
+        bool isOpen = SSL_write(connection.get(), head.data(), static_cast<int>(head.size())) > 0;
+        lock.lock();
+        for (long sent = pulses; isOpen;) {
+            pulsed.wait(lock, [&] { return isStopping || pulses > sent; });
+            if (isStopping) break;
+            ++sent;
+            lock.unlock();
+            isOpen = SSL_write(connection.get(), "x", 1) > 0;
+            lock.lock();
+        }
+        std::erase(clients, client.number());
+    }
+};
+
+TricklingServer::TricklingServer(std::optional<std::size_t> announcedLength) : _state(std::make_unique<State>()) {
+    std::signal(SIGPIPE, SIG_IGN);
+    _state->head = announcedLength ? fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", *announcedLength)
+                                   : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    GiveOwnCertificate(_state->tls.get(), _state->folder / "certificate.pem");
+    _state->port = ListenOnLoopback(_state->listener.number());
+    _state->acceptor = std::thread([state = _state.get()] { state->Accept(); });
+}
+
+TricklingServer::~TricklingServer() {
+    {
+        const std::scoped_lock lock(_state->mutex);
+        _state->isStopping = true;
+        for (const int client : _state->clients) shutdown(client, SHUT_RDWR);
+    }
+    _state->pulsed.notify_all();
+    shutdown(_state->listener.number(), SHUT_RDWR);
+    _state->acceptor.join();
+    for (std::thread& thread : _state->threads) thread.join();
+}
+
+void TricklingServer::Pulse() {
+    {
+        const std::scoped_lock lock(_state->mutex);
+        ++_state->pulses;
+    }
+    _state->pulsed.notify_all();
+}
+
+std::string TricklingServer::HostName() const {
+    return fmt::format("127.0.0.1:{}", _state->port);
+}
+
+std::string TricklingServer::ClientConfig() const {
+    const std::string root = "https://" + HostName() + "/";
+    return fmt::format(
+        R"({{"host": "{0}", "fallbackHost": "{0}", "caFile": "{1}", "addresses": {{"tags": "{2}tags.xml",
+        "data": "{2}data.xml", "tagsTest": "{2}tags.xml", "dataTest": "{2}data.xml", "assets": "{2}assets/",
+        "promoGooglePlay": "{2}promo/googleplay/", "promoAppGallery": "{2}promo/appgallery/"}}}})",
+        HostName(), (_state->folder / "certificate.pem").string(), root);
+}
+
+std::vector<std::string> TricklingServer::RequestLines() const {
+    const std::scoped_lock lock(_state->mutex);
+    return _state->requestLines;
 }
 
 }  // namespace Tessarune

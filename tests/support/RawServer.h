@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "support/TempFolder.h"
@@ -28,6 +30,29 @@ public:
 
     /// Hands over the requests that came since the last call.
     std::vector<std::string> TakeRequests();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+/// A TLS host on loopback that answers every request, on any number of connections at once, with a head and then a
+/// body of one byte for each Pulse: the host that holds a request open without ever stalling. The body ends only with
+/// the connection, unless a length is announced.
+class TricklingServer {
+public:
+    explicit TricklingServer(std::optional<std::size_t> announcedLength = std::nullopt);
+    ~TricklingServer();
+
+    /// Sends one more byte on every connection that has been answered.
+    void Pulse();
+
+    /// "127.0.0.1:port".
+    std::string HostName() const;
+    /// Settings that make this the trusted primary and fallback host, with every address of the data host here.
+    std::string ClientConfig() const;
+    /// The request lines so far, such as "GET /tags.xml HTTP/1.1".
+    std::vector<std::string> RequestLines() const;
 
 private:
     struct State;

@@ -46,9 +46,10 @@ Routine FinishScreenItemManager::LoadPreview() {
 
 void FinishScreenItemManager::ShowPreview(TexturePtr texture) {
     loadingCircle->SetActive(false);
+    // Only the thumbnail is missing: the picture still opens, and its download dialog offers to try again.
+    overlayImage->SetCatchesInput(false);
     if (!texture) return notLoadedIcon->SetActive(true);
     preview->SetTexture(std::move(texture));
-    overlayImage->SetCatchesInput(false);
     TweenAlpha(*overlayImage, 0, kRevealSeconds);
 }
 

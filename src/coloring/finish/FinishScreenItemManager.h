@@ -14,7 +14,7 @@ public:
     Handle<Button> itemButton;
     Handle<UiImage> preview;
     Handle<SceneObject> loadingCircle;
-    /// Hides the thumbnail and keeps taps from the button until the thumbnail is there.
+    /// Hides the thumbnail and keeps taps from the button until the thumbnail has come or failed to.
     Handle<UiImage> overlayImage;
     Handle<SceneObject> notLoadedIcon;
     Handle<SceneObject> adIcon;

@@ -129,7 +129,6 @@ std::optional<std::uint64_t> AssetCatalog::GetDownloadSize(const std::string& ke
 // The manifest
 
 WebRequest AssetCatalog::Send(WebRequestOptions options) const {
-    options.stallTimeout = kStallTimeout;
     if (_requestHook) _requestHook(options);
     return WebRequest(std::move(options));
 }
@@ -139,7 +138,8 @@ AssetHandle<std::vector<std::string>> AssetCatalog::CheckForCatalogUpdates() {
 }
 
 Routine AssetCatalog::RunCheck(AssetOperationOf<std::vector<std::string>>& operation) {
-    WebResponse reply = co_await Send({.url = _places.address + std::string(AssetManifest::kFileName)});
+    WebResponse reply =
+        co_await Send({.url = _places.address + std::string(AssetManifest::kFileName), .timeout = kCheckTimeout});
     std::optional<AssetManifest> manifest = AssetManifest::Parse(reply.body);
     if (!manifest) {
         Log::Warning("[Assets] Cannot check for updates: {}", reply.IsSuccess() ? "Not a manifest" : reply.error);

@@ -29,8 +29,8 @@ public:
         Path bundledFolder;
     };
 
-    /// A download fails after this many seconds without a byte.
-    static constexpr double kStallTimeout = WebRequestOptions::kUsualStallTimeout;
+    /// The start waits for the first check, so a host must not be able to make it take longer than this.
+    static constexpr double kCheckTimeout = 15;
 
     explicit AssetCatalog(Places places);
 

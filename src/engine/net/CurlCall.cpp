@@ -69,6 +69,8 @@ CURL* CurlCall::Start(const Path& caFile) {
     Curl().easy_setopt(easy, CURLOPT_PREREQDATA, this);
     Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlCall::OnBytes);
     Curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    // A reply announced larger than it may be fails at once, not after however long the host takes to send it.
+    Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.largestReply));
     if (IsLoopback(options.url)) Curl().easy_setopt(easy, CURLOPT_PROXY, "");
     if (!caFile.empty()) Trust(caFile);
     if (!options.form.empty()) AttachForm();
@@ -140,7 +142,7 @@ void CurlCall::End(CURLcode result) {
     _exchange->status = static_cast<int>(status);
     if (status >= kFirstErrorStatus) {
         _exchange->error = fmt::format("HTTP status {}", status);
-    } else if (_isTooLarge) {
+    } else if (_isTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         _exchange->error = "The reply is too large";
     } else if (result != CURLE_OK) {
         _exchange->error = Curl().easy_strerror(result);

@@ -18,10 +18,22 @@ void Finish(Transfer& transfer, WebResponse response) {
     Guarded("a request's callback", [&transfer] { transfer.callback(transfer.response); });
 }
 
-bool HasTimedOut(const Transfer& transfer) {
+/// Why the request must end now, if it must.
+std::optional<std::string> FindTimeOut(const Transfer& transfer) {
     const WebRequestOptions& options = transfer.exchange->options;
-    const auto hasPassed = [](double limit, double since) { return limit > 0 && GameTime() - since >= limit; };
-    return hasPassed(options.timeout, transfer.startTime) || hasPassed(options.stallTimeout, transfer.lastProgressTime);
+    const double now = GameTime();
+    const auto hasPassed = [now](double limit, double since) { return limit > 0 && now - since >= limit; };
+    if (hasPassed(options.timeout, transfer.startTime) || hasPassed(options.stallTimeout, transfer.lastProgressTime)) {
+        return "Request timeout";
+    }
+    // An average over the whole exchange, so that a reply the host thinks about for a while after a quick upload is
+    // no trickle, and a host that dribbles out a reply of any size is caught in the end.
+    const double ratedSeconds = now - transfer.startTime - WebRequestOptions::kLeastRateGrace;
+    if (options.leastRate > 0 && ratedSeconds > 0 &&
+        static_cast<double>(transfer.seenBytes) < options.leastRate * ratedSeconds) {
+        return "The host answers too slowly";
+    }
+    return std::nullopt;
 }
 
 WebResponse TakeOutcome(Exchange& exchange) {
@@ -52,9 +64,9 @@ void WebClient::DeliverFinished() {
             Cancel(*transfer);
         } else if (transfer->exchange->hasEnded) {
             Receive(transfer);
-        } else if (HasTimedOut(*transfer)) {
+        } else if (std::optional<std::string> timeOut = FindTimeOut(*transfer)) {
             Cancel(*transfer);
-            Finish(*transfer, {.error = "Request timeout"});
+            Finish(*transfer, {.error = std::move(*timeOut)});
         } else {
             _transfers.push_back(transfer);
         }

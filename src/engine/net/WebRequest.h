@@ -17,18 +17,27 @@ struct FormPart {
     std::string contentType;
 };
 
-/// Everything that a request can be told. Times are seconds of game time, and 0 means no limit.
+/// Everything that a request can be told. Times are seconds of game time, and 0 means no limit. Every request has the
+/// usual stall limit and least rate unless it is told otherwise, so that no host, silent or trickling, can keep it
+/// waiting for ever; one that must also end by a certain time says so with `timeout`.
 struct WebRequestOptions {
     static constexpr std::size_t kUsualLargestReply = 16 << 20;
-    /// What the engine's own downloads allow, and what a request that must end on its own should.
     static constexpr double kUsualStallTimeout = 10;
+    /// Far below any working line, and far above a host that holds a request open with a byte now and then.
+    static constexpr double kUsualLeastRate = 1024;
+    /// Left out of the least rate: connecting, the handshake and the host's thinking before it answers.
+    static constexpr double kLeastRateGrace = 10;
 
     std::string url;
     /// With parts the request is a multipart POST, without them a GET.
     std::vector<FormPart> form;
+    /// The whole exchange.
     double timeout = 0;
     /// How long the exchange may stand still: no byte sent and none received.
-    double stallTimeout = 0;
+    double stallTimeout = kUsualStallTimeout;
+    /// Bytes a second, sent and received together, on average since the exchange began, once its first
+    /// `kLeastRateGrace` seconds have passed.
+    double leastRate = kUsualLeastRate;
     std::size_t largestReply = kUsualLargestReply;
     bool decodesImage = false;
     /// An image with a longer side is a failure, found from its header before it is decoded.
