@@ -80,6 +80,7 @@ void CategoriesGridAdapter::OnRefreshButtonClick() {
 std::unique_ptr<CategoryVH> CategoriesGridAdapter::CreateViewsHolder(int index) {
     auto views = std::make_unique<CategoryVH>();
     views->Init(parameters.itemTemplate, content(), index);
+    if (!_templateBottomPadding) _templateBottomPadding = views->CategoryGridAdapter->parameters.padding.bottom;
     views->RefreshButton->onClick.Add(*this, &CategoriesGridAdapter::OnRefreshButtonClick);
     views->DownloadButton->onClick.Add(*this, &CategoriesGridAdapter::OnRefreshCommunityButtonClick);
     SetMaxCellPerGroupParameters(*views);
@@ -120,8 +121,15 @@ void CategoriesGridAdapter::SetMaxCellPerGroupParameters(CategoryVH& views) {
 
 void CategoriesGridAdapter::SetContentSpacing(CategoryVH& views) const {
     const bool isMyGallery = Data[views.itemIndex]->categoryData->isMyGallery;
-    views.CategoryGridAdapter->parameters.ContentSpacing = isMyGallery ? kMyGalleryRowSpacing : kRowSpacing;
-    views.CategoryGridAdapter->ScheduleForceRebuildLayout();
+    CategoryGridAdapter& grid = *views.CategoryGridAdapter;
+    grid.parameters.ContentSpacing = isMyGallery ? kMyGalleryRowSpacing : kRowSpacing;
+    grid.parameters.padding.bottom = _templateBottomPadding.value_or(0) + _bottomClearance;
+    grid.ScheduleForceRebuildLayout();
+}
+
+void CategoriesGridAdapter::SetBottomClearance(float units) {
+    _bottomClearance = units;
+    for (int place = 0; CategoryVH* views = GetItemViewsHolder(place); ++place) SetContentSpacing(*views);
 }
 
 void CategoriesGridAdapter::InitItemsForCollection(CategoryVH& views, const Page& page) {
