@@ -72,6 +72,7 @@ TEST_P(MenuLookStory, NothingIsClippedOrCovered) {
     Photograph("my");
     player.Tap("SettingsButton");
     Photograph("settings");
+    EXPECT_LE(BoundsOf("Settings/Card").max().y, BoundsOf("Header").min().y + kRounding);
 }
 
 INSTANTIATE_TEST_SUITE_P(
