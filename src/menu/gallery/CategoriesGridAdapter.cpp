@@ -98,6 +98,7 @@ void CategoriesGridAdapter::UpdateViewsHolder(CategoryVH& views) {
     views.ShowRefreshCommunityIcon(0);
     views.SetActiveRefreshButton(page->needShowRefreshButton);
     SetContentSpacing(views);
+    ApplyBottomClearance(views);
 
     if (page->items.empty() || isCommunity) {
         InitItemsForCollection(views, page);
@@ -121,15 +122,18 @@ void CategoriesGridAdapter::SetMaxCellPerGroupParameters(CategoryVH& views) {
 
 void CategoriesGridAdapter::SetContentSpacing(CategoryVH& views) const {
     const bool isMyGallery = Data[views.itemIndex]->categoryData->isMyGallery;
-    CategoryGridAdapter& grid = *views.CategoryGridAdapter;
-    grid.parameters.ContentSpacing = isMyGallery ? kMyGalleryRowSpacing : kRowSpacing;
-    grid.parameters.padding.bottom = _templateBottomPadding.value_or(0) + _bottomClearance;
-    grid.ScheduleForceRebuildLayout();
+    views.CategoryGridAdapter->parameters.ContentSpacing = isMyGallery ? kMyGalleryRowSpacing : kRowSpacing;
+    views.CategoryGridAdapter->ScheduleForceRebuildLayout();
 }
 
 void CategoriesGridAdapter::SetBottomClearance(float units) {
     _bottomClearance = units;
-    for (int place = 0; CategoryVH* views = GetItemViewsHolder(place); ++place) SetContentSpacing(*views);
+    for (int place = 0; CategoryVH* views = GetItemViewsHolder(place); ++place) ApplyBottomClearance(*views);
+}
+
+void CategoriesGridAdapter::ApplyBottomClearance(CategoryVH& views) const {
+    views.CategoryGridAdapter->parameters.padding.bottom = _templateBottomPadding.value_or(0) + _bottomClearance;
+    views.CategoryGridAdapter->ScheduleForceRebuildLayout();
 }
 
 void CategoriesGridAdapter::InitItemsForCollection(CategoryVH& views, const Page& page) {

@@ -63,6 +63,7 @@ protected:
 private:
     /// Brings the picture that was opened last back into view.
     Routine SetNormalizedPos(Page page);
+    void ApplyBottomClearance(CategoryVH& views) const;
     void DownloadCommunityPictures(const Page& page);
     CategoryVH* FindCommunityViews() const;
 
