@@ -131,7 +131,7 @@ TEST_P(CommunityPopupPull, AFailedListIsExplainedAndALongPullAsksAgain) {
 
     PullStrip(0.15f);
     EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(1));
-    PullStrip(0.23f);
+    PullStrip(0.22f);
     EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(2));
     EXPECT_TRUE(player.Sees("NoVersions/Empty"));
     EXPECT_FALSE(player.Sees("Versions/Refresh"));
