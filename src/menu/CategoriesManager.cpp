@@ -51,7 +51,12 @@ void CategoriesManager::SetTopOffset() {
 void CategoriesManager::SetBottomOffset(float offset) {
     if (!_rectTransform) InitRects();
     const float pixels = GetScreen().bottomInset + BannerFactor(DeviceUtils::GetPhoneType()) * offset;
-    _rectTransform->SetOffsetMin({0, pixels / canvas->scaleFactor()});
+    // As a native list does, the pictures run on to the screen's edge, under the system bar and the banner, which is
+    // drawn over them. Cut off above that room, they would end on a hard line over a bare band. At the end of a page
+    // its last row still comes to rest clear of the room.
+    _rectTransform->SetOffsetMin({0, 0});
+    _bottomClearance = pixels / canvas->scaleFactor();
+    if (categoriesGridAdapter) categoriesGridAdapter->SetBottomClearance(_bottomClearance);
 }
 
 void CategoriesManager::LoadCategories() {

@@ -6,8 +6,9 @@ namespace Tessarune::Menu {
 
 class CategoriesGridAdapter;
 
-/// On the container of the category pager. It keeps the pager clear of the notch and the banner, and gives it one
-/// page for each category when the catalogue is ready.
+/// On the container of the category pager. It keeps the pager clear of the notch, lets it run on under the system bar
+/// and the banner while its pages keep room for them at their ends, and gives it one page for each category when the
+/// catalogue is ready.
 class CategoriesManager : public Component {
 public:
     Handle<Canvas> canvas;
@@ -22,6 +23,8 @@ public:
     void SetTopOffset();
     /// The banner's height in pixels.
     void SetBottomOffset(float offset);
+    /// In canvas units: the room that the pages keep free after their last row, for the system bar and the banner.
+    float BottomClearance() const { return _bottomClearance; }
     void LoadCategories();
     void ShowRefreshButton();
 
@@ -32,6 +35,7 @@ public:
 
 private:
     Handle<UiRect> _rectTransform;
+    float _bottomClearance = 0;
 };
 
 }  // namespace Tessarune::Menu

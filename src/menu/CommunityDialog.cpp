@@ -9,8 +9,9 @@
 namespace Tessarune::Dialogs {
 namespace {
 
-/// Canvas units, as the strip's pull is measured, so that a refresh takes the same share of the screen on every screen.
-constexpr float kPullToRefresh = 300;
+/// How far the finger travels, about a fifth of a phone's height as other apps ask, in canvas units so that a refresh
+/// takes the same share of the screen on every screen.
+constexpr float kPullToRefresh = 600;
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void CommunityDialog::OnColoringClick() {
 }
 
 void CommunityDialog::OnScrollValueChanged(Vec2) {
-    if (strip->FollowPull(strip->Pull(), valueToRefreshCommunityItems)) RefreshItems();
+    if (strip->FollowPull(strip->PullTravel(), valueToRefreshCommunityItems)) RefreshItems();
 }
 
 void CommunityDialog::RefreshItems() {

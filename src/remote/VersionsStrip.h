@@ -40,7 +40,10 @@ public:
 
     /// How far the strip is pulled to the right of its resting place, in canvas units.
     float Pull() const { return contentScroll->content->anchoredPosition().x; }
-    /// Fades the refresh icon in as the pull nears the threshold. True once, when a longer pull has sprung back.
+    /// How far the finger has travelled to pull the strip so far, in canvas units.
+    float PullTravel() const { return contentScroll->TravelForPull(0, Pull()); }
+    /// Fades the refresh icon in as the pull nears the threshold, both measured alike. True once, when a longer pull
+    /// has sprung back.
     bool FollowPull(float pull, float threshold);
 
 private:

@@ -4,6 +4,7 @@
 #include "core/layout/RectOffsetUtility.h"
 #include "core/layout/SafeAreaOffsets.h"
 #include "core/layout/TabletLayout.h"
+#include "scenes/Widgets.h"
 #include "support/RootObjectTest.h"
 
 namespace Tessarune {
@@ -95,12 +96,24 @@ TEST_F(Layout, TabletChangesApplyOnlyToTheirClassAndKeepUnsetValues) {
     }
 }
 
-TEST_F(Layout, TheCanvasFitsAPhonesWidthAndATabletsHeight) {
-    for (const auto& [screen, size] : {std::pair{kNotchedPhone, Vec2(1440, 3200)}, {kWide, Vec2(1920, 2560)}}) {
-        StartOn(screen);
+// The builder alone chooses how a canvas scales; the scaler measures it and changes nothing.
+TEST_F(Layout, TheBuiltCanvasFitsAPhonesWidthAndATabletsHeightAndTheScalerOnlyMeasuresIt) {
+    struct Case {
+        Screen screen;
+        std::optional<float> match;
+        Vec2 size;
+    };
+    for (const Case& test : {Case{kNotchedPhone, {}, {1440, 3200}},
+                             {kWide, {}, {1920, 2560}},
+                             {kWide, 0.0f, {1440, 1920}},
+                             {kNotchedPhone, 1.0f, {1152, 2560}}}) {
+        StartOn(test.screen);
+        canvas = Widgets::AddCanvas(NewObject(), "Canvas", 0);
+        if (test.match) canvas->SetMatch(*test.match);
         const auto& scaler = canvas->object().Add<Core::DeviceCanvasScaler>();
-        EXPECT_LT(glm::distance(scaler.GetCanvasSize(), size), 0.01f);
-        EXPECT_LT(glm::distance(canvas->rect().size(), size), 0.01f);
+        RunFrames(1);
+        EXPECT_LT(glm::distance(canvas->rect().size(), test.size), 0.01f) << test.screen.width;
+        EXPECT_LT(glm::distance(scaler.GetCanvasSize(), test.size), 0.01f) << test.screen.width;
     }
 }
 

@@ -88,6 +88,23 @@ TEST_F(PagedViewTest, TheEndsStopRewindOrLoop) {
     }
 }
 
+// Kept in the middle, the current page of a short row would leave the room on one side of it empty.
+TEST_F(PagedViewTest, PagesThatAllFitStandStillInTheMiddleWhicheverIsCurrent) {
+    PagedView& view = MakeView(2, PagedView::Ends::Rewind);
+    view.spacing = 20;
+    view.SetPageSize({100, 50});
+    for (const int page : {0, 1, 0}) {
+        view.GoToScreen(page);
+        RunSeconds(1);
+        EXPECT_EQ(view.currentPage(), page);
+        EXPECT_EQ(view.content->object().Child(0).rect().anchoredPosition().x, -60);
+        EXPECT_EQ(view.content->object().Child(1).rect().anchoredPosition().x, 60);
+    }
+    view.SetPageSize({1000, 50});
+    view.JumpToScreen(1);
+    EXPECT_EQ(PageAtRest(view), "1") << "a row wider than the view brings the current page to the middle";
+}
+
 TEST_F(PagedViewTest, PagesComeAndGoWithoutLosingTheCurrentOne) {
     PagedView& view = MakeView(3, PagedView::Ends::Loop);
     view.PreviousScreen();

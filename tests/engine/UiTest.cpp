@@ -109,6 +109,31 @@ TEST_F(Ui, NestedViewsShareDragsByDirectionAndSpringBackExactly) {
     EXPECT_EQ(clicks, 0) << "catching a moving list is no click";
 }
 
+// A pull-to-refresh asks for a finger's travel, however little of it the content follows.
+TEST_F(Ui, AnElasticEdgeTellsHowFarTheFingerTravelledPastIt) {
+    ScrollView& list = AddScrollView(canvas, "List", Axis::Vertical);
+    list.content->SetHeight(20000);
+    const float unitsPerPixel = 1 / canvas.Get<Canvas>()->scaleFactor();
+    for (const float pixels : {60.0f, 200.0f, 400.0f}) {
+        constexpr int kSteps = 40;
+        GetInput().PushPointerDown(0, {270, 900});
+        RunFrames();
+        for (int step = 1; step <= kSteps; ++step) {
+            GetInput().PushPointerMove(0, {270, 900 - pixels * static_cast<float>(step) / kSteps});
+            RunFrames();
+        }
+        const float pull = list.Overscroll().y;
+        const float travel = pixels * unitsPerPixel;
+        EXPECT_LT(std::abs(pull), travel) << pixels;
+        // The finger moves a little before a drag begins.
+        const float slop = (DragThreshold() + pixels / kSteps) * unitsPerPixel;
+        EXPECT_NEAR(std::abs(list.TravelForPull(1, pull)), travel - slop / 2, slop / 2 + 0.5f) << pixels;
+        GetInput().PushPointerUp(0, {270, 900 - pixels});
+        RunSeconds(2);
+        EXPECT_EQ(list.TravelForPull(1, list.Overscroll().y), 0);
+    }
+}
+
 TEST_F(Ui, AColumnGrowsWithItsWrappedText) {
     const DialogFrame frame = AddDialogFrame(canvas, "Dialog");
     Label& text = AddParagraph(frame.card, "Text", "Short");

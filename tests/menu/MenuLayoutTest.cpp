@@ -39,7 +39,7 @@ TEST_F(MenuLayoutTest, EachKindOfDeviceGetsItsOffsets) {
     };
     for (const Case& device : {Case{{540, 1170}, 50, 0, 0}, {{600, 960}, 65, 50, -30}, {{768, 1024}, 80, 50, -30}}) {
         Start(device.screen);
-        const UiRect& pager = AddOnCanvas<CategoriesManager>().rect();
+        const auto& pager = AddOnCanvas<CategoriesManager>();
         const UiRect& raised = AddOnCanvas<TabletWideMover>().rect();
         auto& side = AddOnCanvas<SideMover>();
         side.needMoveLeftOnTabletWide = true;
@@ -48,7 +48,9 @@ TEST_F(MenuLayoutTest, EachKindOfDeviceGetsItsOffsets) {
         game().config.SetBannerSize(40);
         game().config.SetBannerSize(100);
 
-        EXPECT_FLOAT_EQ(pager.offsetMin().y, device.aboveBanner);
+        // The pager runs on to the screen's edge, and its pages keep the room free at their ends.
+        EXPECT_FLOAT_EQ(pager.rect().offsetMin().y, 0);
+        EXPECT_FLOAT_EQ(pager.BottomClearance(), device.aboveBanner);
         EXPECT_FLOAT_EQ(raised.anchoredPosition().y, device.raised);
         EXPECT_FLOAT_EQ(side.rect().anchoredPosition().x, device.shifted);
     }

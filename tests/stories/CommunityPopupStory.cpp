@@ -38,9 +38,10 @@ protected:
         player.RunSeconds(kSettleSeconds);
     }
 
-    void PullStrip(float shareOfWidth) {
+    /// Sideways, as far as this share of the screen's height.
+    void PullStrip(float shareOfHeight) {
         const Vec2 start = player.CenterOf("Versions/ann");
-        player.Drag(start, start + Vec2(shareOfWidth * GetScreen().size().x, 0), 0.3, 0.2);
+        player.Drag(start, start + Vec2(shareOfHeight * GetScreen().size().y, 0), 0.3, 0.2);
         player.RunSeconds(kSettleSeconds);
     }
 
@@ -117,7 +118,8 @@ TEST_F(CommunityPopupStory, AFailedVoteIsTakenBackAndOneInFlightIsNotRepeated) {
 
 class CommunityPopupPull : public CommunityPopupStory, public testing::WithParamInterface<Screen> {};
 
-// However many pixels the screen has, a pull of the same share of it has the same effect.
+// However many pixels the screen has, a pull of the same share of it has the same effect. A refresh asks the finger to
+// travel about a fifth of the screen's height, as phone apps do.
 TEST_P(CommunityPopupPull, AFailedListIsExplainedAndALongPullAsksAgain) {
     player.options.screen = GetParam();
     GoToAnnsFox();
@@ -127,9 +129,9 @@ TEST_P(CommunityPopupPull, AFailedListIsExplainedAndALongPullAsksAgain) {
     player.Screenshot(fmt::format("community-popup-failed-{}", GetParam().width));
     host.Heal();
 
-    PullStrip(0.3f);
+    PullStrip(0.15f);
     EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(1));
-    PullStrip(0.7f);
+    PullStrip(0.22f);
     EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(2));
     EXPECT_TRUE(player.Sees("NoVersions/Empty"));
     EXPECT_FALSE(player.Sees("Versions/Refresh"));

@@ -1,5 +1,6 @@
 #include "coloring/ColoringFreeModeManager.h"
 #include "coloring/GeneralColoringManager.h"
+#include "coloring/camera/CustomTouchCamera.h"
 #include "coloring/ui/DebugButton.h"
 #include "coloring/ui/DebugStats.h"
 #include "engine/render/Renderer.h"
@@ -41,6 +42,22 @@ protected:
 TEST_F(DebugPanelStory, IsNotThereUnlessASettingAsksForIt) {
     player.OpenPicture("fox_color");
     EXPECT_FALSE(player.Sees("Debug"));
+}
+
+// The tab hangs below the top bar and floats over the picture: the picture is framed as if it were not there.
+TEST_P(DebugPanelStory, LeavesThePicturesFrameAsItIs) {
+    player.options.screen = GetParam().screen;
+    std::vector<std::pair<float, Vec3>> frames;
+    for (const char* shown : {"false", "true"}) {
+        player.options.settings.MergeText(fmt::format(R"({{"game": {{"showDebugPanel": {}}}}})", shown));
+        player.StartGame();
+        player.OpenPicture("fox_color");
+        const Camera& camera = GeneralColoringManager::Instance->touchCamera->camera();
+        frames.emplace_back(camera.orthographicSize(), camera.object().localPosition());
+    }
+    ASSERT_TRUE(player.Sees("Debug/Tab"));
+    EXPECT_NEAR(frames[1].first, frames[0].first, 1e-4f);
+    EXPECT_LT(glm::distance(frames[1].second, frames[0].second), 1e-4f);
 }
 
 TEST_P(DebugPanelStory, SlidesOutWithTheFramesAndThePicturesProgressAndAwayAgain) {

@@ -9,6 +9,7 @@
 #include "coloring/palettes/FreeModeUiManager.h"
 #include "coloring/picture/PreviewManager.h"
 #include "core/GameManager.h"
+#include "core/layout/DeviceCanvasScaler.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "core/utils/PictureOpener.h"
@@ -16,6 +17,7 @@
 #include "engine/image/Png.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
+#include "scenes/Theme.h"
 #include "support/DecodedVideo.h"
 #include "support/Player.h"
 #include "support/TestHost.h"
@@ -461,6 +463,12 @@ TEST_P(FinishLookStory, ThePictureGlidesExactlyIntoItsFrameAndEverythingIsInReac
     EXPECT_LT(glm::distance(finish().finishCamera->WorldBounds().center(), thumbnailMiddle), 1e-5f)
         << "the part that the thumbnail shows";
     player.RunSeconds(3);
+    // The sheet's handle stands clear of the publishing button and its shadow, and a banner leaves its heading room.
+    const auto bounds = [&](std::string_view path) { return player.WaitFor(path).rect().ScreenBounds(); };
+    const float scale = finish().finishCanvas->object().Get<Canvas>()->scaleFactor();
+    EXPECT_GE(bounds("BottomPanel/Community").y - bounds("NextPictures/Grip").max().y, Theme::kSpaceM * scale - 0.01f);
+    if (setting.hasBanner)
+        EXPECT_GE(bounds("NextPictures/Title").y - bounds("AdBanner").max().y, Theme::kSpaceM * scale - 0.01f);
     player.Screenshot("finish-" + setting.name);
     player.Tap("SaveImage");
     player.Tap("Buttons/Share");

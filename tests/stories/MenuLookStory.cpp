@@ -1,4 +1,7 @@
 #include "core/GameManager.h"
+#include "engine/scene/Stage.h"
+#include "menu/gallery/CategoriesGridAdapter.h"
+#include "menu/gallery/CategoryGridAdapter.h"
 #include "support/Player.h"
 #include "support/TestHost.h"
 
@@ -11,11 +14,26 @@ struct Look {
     std::string language;
     /// Pixels.
     float banner = 0;
+    /// Tablets keep more room than the banner's height.
+    float bannerRoom = 1;
 };
 
 class MenuLookStory : public PlayerStory, public testing::WithParamInterface<Look> {
 protected:
     Rect BoundsOf(std::string_view path) { return player.WaitFor(path).rect().ScreenBounds(); }
+
+    static Menu::CategoryGridAdapter& CurrentGrid() {
+        return *GetStage().FindActive<Menu::CategoriesGridAdapter>()->GetCurrentCategoryVH()->CategoryGridAdapter;
+    }
+
+    /// Of the cells in view on the page shown.
+    static float LowestCellBottom() {
+        float lowest = std::numeric_limits<float>::infinity();
+        for (SceneObject* cell : CurrentGrid().scrollView().content->object().Children()) {
+            if (cell->IsActive()) lowest = std::min(lowest, cell->rect().ScreenBounds().y);
+        }
+        return lowest;
+    }
 
     void Photograph(const std::string& subject) {
         player.RunSeconds(1.6);
@@ -36,7 +54,15 @@ TEST_P(MenuLookStory, NothingIsClippedOrCovered) {
     constexpr float kRounding = 0.01f;
     EXPECT_NEAR(BoundsOf("Header").max().y, look.screen.safeArea().max().y, kRounding);
     EXPECT_NEAR(BoundsOf("Gallery").max().y, BoundsOf("Header").min().y, kRounding);
-    EXPECT_GE(BoundsOf("Gallery").min().y + kRounding, look.screen.bottomInset + look.banner);
+    // The pictures run on under the system bar and the banner, with no band between them, and the last of them comes
+    // to rest clear of both.
+    const float room = look.screen.bottomInset + look.banner * look.bannerRoom;
+    EXPECT_NEAR(BoundsOf("Gallery").min().y, 0, kRounding);
+    if (room > 0) EXPECT_LT(LowestCellBottom(), room);
+    CurrentGrid().SetNormalizedPosition(0);
+    player.RunSeconds(0.5);
+    EXPECT_GE(LowestCellBottom() + kRounding, room);
+    CurrentGrid().SetNormalizedPosition(1);
 
     // The menu opens on the third page, and the player's own works are still in view there, clear of the fading edge.
     EXPECT_GE(BoundsOf("Tabs/my/Title").min().x, BoundsOf("LeftFade").max().x);
@@ -46,13 +72,14 @@ TEST_P(MenuLookStory, NothingIsClippedOrCovered) {
     Photograph("my");
     player.Tap("SettingsButton");
     Photograph("settings");
+    EXPECT_LE(BoundsOf("Settings/Card").max().y, BoundsOf("Header").min().y + kRounding);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, MenuLookStory,
     testing::Values(Look{"phone", kPhone, "en"}, Look{"phone_notch", {540, 1170, 44, 24}, "ru", 75},
-                    Look{"slim", kSlimTablet, "es"}, Look{"slim_notch", {600, 960, 32, 20}, "pt", 60},
-                    Look{"wide", kWideTablet, "ru"}, Look{"wide_notch", {768, 1024, 32, 20}, "en", 70}),
+                    Look{"slim", kSlimTablet, "es"}, Look{"slim_notch", {600, 960, 32, 20}, "pt", 60, 1.3f},
+                    Look{"wide", kWideTablet, "ru"}, Look{"wide_notch", {768, 1024, 32, 20}, "en", 70, 1.6f}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

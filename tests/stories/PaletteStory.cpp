@@ -7,6 +7,7 @@
 #include "engine/image/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PagedView.h"
 #include "engine/ui/Slider.h"
 #include "support/Player.h"
 
@@ -71,7 +72,16 @@ protected:
         SCOPED_TRACE(fmt::format("{} page {}", ToString(type), page));
         Rest();
         const std::string ribbon = fmt::format("{}Strip/Ribbon {}", ToString(type), page);
-        EXPECT_NEAR(player.CenterOf(ribbon).x, GetScreen().bounds().center().x, 1);
+        // A strip whose ribbons all fit stands still in the middle; a ring brings the current ribbon there.
+        float middle = player.CenterOf(ribbon).x;
+        if (player.WaitFor(fmt::format("{}Strip", ToString(type))).Get<PagedView>()->ends != PagedView::Ends::Loop) {
+            const auto pages = Palette().palettes.OfType(type).size();
+            const Rect first = player.WaitFor(fmt::format("{}Strip/Ribbon 0", ToString(type))).rect().ScreenBounds();
+            const Rect last =
+                player.WaitFor(fmt::format("{}Strip/Ribbon {}", ToString(type), pages - 1)).rect().ScreenBounds();
+            middle = (first.x + last.max().x) / 2;
+        }
+        EXPECT_NEAR(middle, GetScreen().bounds().center().x, 1);
         EXPECT_EQ(player.WaitFor(ribbon).GetInChildren<Label>()->color().a, 1);
         EXPECT_NEAR(player.WaitFor(fmt::format("{}/Page {}", ToString(type), page)).rect().ScreenBounds().x, 0, 1);
         EXPECT_EQ(CurrentFill(), FillOf(type, page));

@@ -17,6 +17,9 @@ public:
     /// Of the buttons, when a banner and the screen's insets together leave little room.
     float paddingTop = -30;
     float paddingBottom = 30;
+    /// Canvas units down from the panel's top edge that a banner must leave in sight: the buttons and the heading of
+    /// the sheet of next pictures.
+    float bannerClearance = 0;
 
     /// `offset` is the banner's height in pixels.
     virtual void SetBottomButtonsSizes(float canvasHeight, float offset);

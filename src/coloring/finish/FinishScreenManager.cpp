@@ -22,6 +22,7 @@
 #include "core/utils/CommonUtils.h"
 #include "core/utils/ShareUtils.h"
 #include "engine/base/Random.h"
+#include "engine/base/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Motion.h"
@@ -122,7 +123,16 @@ void FinishScreenManager::SetBottomButtonsSizes() {
 }
 
 void FinishScreenManager::OnOffsetChange(float offset) {
-    if (freeModePanel) freeModePanel->SetBottomButtonsSizes(finishCanvas->GetCanvasHeight(), offset);
+    if (!freeModePanel) return;
+    freeModePanel->SetBottomButtonsSizes(finishCanvas->GetCanvasHeight(), offset);
+
+    // In screen pixels, measured from the panel's parent, since the panel itself may be sliding.
+    const float scale = finishCanvas->object().Get<Canvas>()->scaleFactor();
+    const float usualTop = bottomPanel->object().parent()->rect().ScreenBounds().max().y -
+                           (bottomPanelAnchoredPositionY() + freeModePanel->bannerClearance) * scale;
+    const float bannerTop = offset > 0 ? GetScreen().bottomInset + offset : 0;
+    _bannerLift = std::max(bannerTop - usualTop, 0.0f) / scale;
+    if (_isBottomPanelResting) bottomPanel->SetAnchoredY(RestingBottomPanelY());
 }
 
 void FinishScreenManager::InitCamera(float width, float height, float offset) {
@@ -188,7 +198,8 @@ void FinishScreenManager::RemovePrevData() {
     KillTweens(*middlePanel);
     middlePanel->SetAnchoredY(_initMiddlePanelY);
     KillTweens(*bottomPanel);
-    bottomPanel->SetAnchoredPosition({0, -bottomPanelAnchoredPositionY() - bottomPanel->height()});
+    _isBottomPanelResting = false;
+    bottomPanel->SetAnchoredPosition({0, RestingBottomPanelY() - bottomPanel->height()});
     SetVisiblePlayButton(false, 0);
 }
 
@@ -219,9 +230,10 @@ void FinishScreenManager::RevealControls() {
     if (itemTemplate && freeModePanel) SuggestNextPics();
     DoShine();
     DoConfetti();
-    TweenAnchoredY(*bottomPanel, -bottomPanelAnchoredPositionY(), kBottomPanelSeconds)
+    TweenAnchoredY(*bottomPanel, RestingBottomPanelY(), kBottomPanelSeconds)
         .SetEase(Ease::OutBack, kBottomPanelOvershoot)
         .OnComplete(Bind([this] {
+            _isBottomPanelResting = true;
             onFinishScreenShowed();
             recorder->StopRecording();
         }));

@@ -63,6 +63,8 @@ public:
 
     /// How far below the top of the safe area the bottom panel rests.
     static float bottomPanelAnchoredPositionY();
+    /// Where the bottom panel rests: its usual place, or higher where a banner would cover its heading there.
+    float RestingBottomPanelY() const { return -bottomPanelAnchoredPositionY() + _bannerLift; }
     bool IsVertical() const { return _isVertical; }
     bool isReproducing() const;
 
@@ -125,6 +127,9 @@ private:
     bool _isVertical = false;
     float _restingOffset = 0;
     float _initMiddlePanelY = 0;
+    /// Canvas units that the bottom panel rests above its usual place, where a banner would cover part of it there.
+    float _bannerLift = 0;
+    bool _isBottomPanelResting = false;
 
     Sequence _shineSequence;
     Handle<UiRect> _shineTransform;

@@ -63,7 +63,7 @@ float GeneralUiManager::GetBottomBoundaryPx() const {
 float GeneralUiManager::GetTopBoundaryPx() const {
     const Screen& screen = GetScreen();
     if (_isUiHidden || !topPanel) return screen.topInset;
-    return std::max(screen.size().y - TouchedRows(topPanel->object(), nullptr).x, screen.topInset);
+    return std::max(screen.size().y - TouchedRows(topPanel->object(), debugDrawer.get()).x, screen.topInset);
 }
 
 float GeneralUiManager::GetBottomClearancePx() const {

@@ -23,6 +23,9 @@ public:
     Handle<Core::DeviceCanvasScaler> finishCanvasScaler;
     /// The picture keeps clear of its touch targets while the controls show.
     Handle<UiRect> topPanel;
+    /// Hangs from the top panel when the debug panel is switched on. It floats over the picture, which does not make
+    /// room for it.
+    Handle<SceneObject> debugDrawer;
     /// Its height is the band that the picture's camera leaves free while the controls show. The picture also keeps
     /// clear of the touch targets that stand out above it.
     Handle<UiRect> bottomPanel;
@@ -38,8 +41,8 @@ public:
     /// above the canvas's middle.
     float GetImageOffset(float imageLocalPosY) const;
     float GetBottomBoundaryPx() const;
-    /// In pixels from the screen's top edge: down to the lowest touch target of the top panel, or only the top inset
-    /// while the controls hide.
+    /// In pixels from the screen's top edge: down to the lowest touch target of the top panel, the debug drawer aside,
+    /// or only the top inset while the controls hide.
     float GetTopBoundaryPx() const;
     /// In pixels from the bottom panel's top edge up to the highest of its touch targets; none while the controls hide.
     float GetBottomClearancePx() const;

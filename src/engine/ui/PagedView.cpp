@@ -125,11 +125,18 @@ void PagedView::MoveTo(float place) {
     onValueChanged({place / static_cast<float>(std::max(PageCount() - 1, 1)), 0});
 }
 
+bool PagedView::AllPagesFit() const {
+    const auto count = static_cast<float>(PageCount());
+    return !IsRing() && count * PageSize().x + (count - 1) * spacing <= rect().width();
+}
+
 void PagedView::PlacePages() {
     const Vec2 size = PageSize();
     const auto count = static_cast<float>(PageCount());
+    // With the current page in the middle, a row that fits would leave empty room on one side of it.
+    const float middle = AllPagesFit() ? (count - 1) / 2 : _place;
     for (int index = 0; index < PageCount(); ++index) {
-        float distance = static_cast<float>(index) - _place;
+        float distance = static_cast<float>(index) - middle;
         if (IsRing()) distance -= count * std::floor(distance / count + 0.5f);
         content->object().Child(index).rect().Place(Anchor::kCenter, {distance * (size.x + spacing), 0}, size);
     }

@@ -8,7 +8,8 @@
 namespace Tessarune {
 
 /// Pages side by side, the current one in the middle of the view. Dragging, flicking and the wheel move them, and they
-/// always glide to rest on a page. It takes only sideways drags. Add a Mask to cut the neighbours off.
+/// always glide to rest on a page. Pages that all fit in the view, outside a ring, stand still as one row in its
+/// middle, and only which one is current changes. It takes only sideways drags. Add a Mask to cut the neighbours off.
 class PagedView : public Component, public PressHandler, public DragHandler, public WheelHandler {
 public:
     enum class Ends {
@@ -82,6 +83,7 @@ private:
 
     bool IsRing() const { return ends == Ends::Loop && PageCount() > 1; }
     Vec2 PageSize() const { return _pageSize.value_or(rect().size()); }
+    bool AllPagesFit() const;
     float PlaceUnder(Vec2 screenPoint) const;
     int NearestPlaceOf(int page) const;
     int Reachable(int place) const;

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include <limits>
+
 #include "engine/base/Clock.h"
 #include "engine/ui/Slider.h"
 
@@ -17,9 +19,10 @@ constexpr float kSpringRate = 16;
 constexpr float kWheelRate = 18;
 constexpr float kVelocityFollowRate = 25;
 
+constexpr float kGive = 0.55f;
+
 /// The further the pull, the less the content follows.
 float RubberBand(float pull, float viewSize) {
-    constexpr float kGive = 0.55f;
     return std::copysign((1 - 1 / (std::abs(pull) * kGive / viewSize + 1)) * viewSize, pull);
 }
 
@@ -31,6 +34,14 @@ Rect ScrollView::ContentBounds() const {
     const Vec2 missing = glm::max(rect().size() - bounds.size(), 0.0f);
     return Rect::FromCorners(bounds.min() - missing * content->pivot(),
                              bounds.max() + missing * (1.0f - content->pivot()));
+}
+
+float ScrollView::TravelForPull(int axis, float pull) const {
+    const float viewSize = rect().size()[axis];
+    if (movement != Movement::Elastic || pull == 0) return pull;
+    if (std::abs(pull) >= viewSize) return std::copysign(std::numeric_limits<float>::infinity(), pull);
+    // RubberBand turned round.
+    return pull * viewSize / (kGive * (viewSize - std::abs(pull)));
 }
 
 Vec2 ScrollView::OverscrollAfter(Vec2 move) const {

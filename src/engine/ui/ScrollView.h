@@ -38,6 +38,9 @@ public:
 
     /// How far the content is pulled past its edges, in content units: right and up are positive.
     Vec2 Overscroll() const;
+    /// How far a finger travels past an edge to pull the content there `pull` content units beyond it: an elastic edge
+    /// lets the content follow ever less.
+    float TravelForPull(int axis, float pull) const;
 
     /// Content units a second.
     Vec2 velocity() const { return _velocity; }

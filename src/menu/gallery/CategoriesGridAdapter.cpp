@@ -80,6 +80,7 @@ void CategoriesGridAdapter::OnRefreshButtonClick() {
 std::unique_ptr<CategoryVH> CategoriesGridAdapter::CreateViewsHolder(int index) {
     auto views = std::make_unique<CategoryVH>();
     views->Init(parameters.itemTemplate, content(), index);
+    if (!_templateBottomPadding) _templateBottomPadding = views->CategoryGridAdapter->parameters.padding.bottom;
     views->RefreshButton->onClick.Add(*this, &CategoriesGridAdapter::OnRefreshButtonClick);
     views->DownloadButton->onClick.Add(*this, &CategoriesGridAdapter::OnRefreshCommunityButtonClick);
     SetMaxCellPerGroupParameters(*views);
@@ -97,6 +98,7 @@ void CategoriesGridAdapter::UpdateViewsHolder(CategoryVH& views) {
     views.ShowRefreshCommunityIcon(0);
     views.SetActiveRefreshButton(page->needShowRefreshButton);
     SetContentSpacing(views);
+    ApplyBottomClearance(views);
 
     if (page->items.empty() || isCommunity) {
         InitItemsForCollection(views, page);
@@ -121,6 +123,16 @@ void CategoriesGridAdapter::SetMaxCellPerGroupParameters(CategoryVH& views) {
 void CategoriesGridAdapter::SetContentSpacing(CategoryVH& views) const {
     const bool isMyGallery = Data[views.itemIndex]->categoryData->isMyGallery;
     views.CategoryGridAdapter->parameters.ContentSpacing = isMyGallery ? kMyGalleryRowSpacing : kRowSpacing;
+    views.CategoryGridAdapter->ScheduleForceRebuildLayout();
+}
+
+void CategoriesGridAdapter::SetBottomClearance(float units) {
+    _bottomClearance = units;
+    for (int place = 0; CategoryVH* views = GetItemViewsHolder(place); ++place) ApplyBottomClearance(*views);
+}
+
+void CategoriesGridAdapter::ApplyBottomClearance(CategoryVH& views) const {
+    views.CategoryGridAdapter->parameters.padding.bottom = _templateBottomPadding.value_or(0) + _bottomClearance;
     views.CategoryGridAdapter->ScheduleForceRebuildLayout();
 }
 

@@ -43,6 +43,8 @@ public:
     void InitItemsForCollection(CategoryVH& views, const Page& page);
     static void SetMaxCellPerGroupParameters(CategoryVH& views);
     void SetContentSpacing(CategoryVH& views) const;
+    /// Canvas units that every page keeps free after its last row, for what covers the pager's bottom.
+    void SetBottomClearance(float units);
 
     // The community page
 
@@ -61,11 +63,15 @@ protected:
 private:
     /// Brings the picture that was opened last back into view.
     Routine SetNormalizedPos(Page page);
+    void ApplyBottomClearance(CategoryVH& views) const;
     void DownloadCommunityPictures(const Page& page);
     CategoryVH* FindCommunityViews() const;
 
     std::vector<Page> _listOfCategories;
     bool needRefreshCommunity = false;
+    float _bottomClearance = 0;
+    /// The page template's own room after the last row.
+    std::optional<float> _templateBottomPadding;
 };
 
 }  // namespace Tessarune::Menu

@@ -1,6 +1,5 @@
 #include "menu/layout/Movers.h"
 
-#include "core/GameManager.h"
 #include "core/utils/DeviceUtils.h"
 #include "menu/layout/SafeAreaDetection.h"
 
@@ -34,10 +33,6 @@ void SideMover::OnStart() {
     if (!DeviceUtils::IsTablet()) return;
     if (needMoveLeftOnTabletWide) MoveBy(rect(), {-xOffset, 0});
     if (needMoveRightOnTabletWide) MoveBy(rect(), {xOffset, 0});
-}
-
-void MenuCanvasScaler::OnStart() {
-    if (GameManager::Instance) object().Get<Canvas>()->SetMatch(DeviceUtils::IsTablet() ? whMatch : 0);
 }
 
 }  // namespace Tessarune::Menu

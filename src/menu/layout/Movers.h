@@ -39,12 +39,4 @@ public:
     void OnStart() override;
 };
 
-/// Scales its canvas by width on a phone, and by `whMatch` on a tablet.
-class MenuCanvasScaler : public Component {
-public:
-    float whMatch = 1;
-
-    void OnStart() override;
-};
-
 }  // namespace Tessarune::Menu

@@ -80,7 +80,8 @@ void AddDoneButton(SceneObject& bar, ColoringFreeModeManager& freeMode) {
     button.onClick.Add(freeMode, &ColoringFreeModeManager::OnWorkDoneButtonClick);
 }
 
-UiRect& AddTopBar(SceneObject& group, GeneralColoringManager& manager, Dialogs::RestartDialog& restartDialog) {
+UiRect& AddTopBar(SceneObject& group, GeneralColoringManager& manager, Dialogs::RestartDialog& restartDialog,
+                  GeneralUiManager& ui) {
     ColoringFreeModeManager& freeMode = *manager.coloringFreeMode;
     UiRect& rect = AddGroup(group, "TopBar").AlongTop(kDiscSize, {.left = kSpaceM, .right = kSpaceM, .top = kSpaceS});
     SceneObject& bar = rect.object();
@@ -94,7 +95,7 @@ UiRect& AddTopBar(SceneObject& group, GeneralColoringManager& manager, Dialogs::
 
     AddUndoButton(bar, freeMode);
     AddDoneButton(bar, freeMode);
-    if (GameManager::Instance->config.showDebugPanel) AddDebugPanel(bar, kSpaceM, freeMode);
+    if (GameManager::Instance->config.showDebugPanel) ui.debugDrawer = AddDebugPanel(bar, kSpaceM, freeMode);
     return rect;
 }
 
@@ -137,7 +138,7 @@ void BuildColoringControls(SceneObject& root, GeneralColoringManager& manager) {
     manager.coloringFreeMode->uiManager = ui.freeModeUi;
 
     SceneObject& dialogs = AddCanvas(root, "ColoringDialogs", Order::kSceneDialogs).object();
-    ui.topPanel = AddTopBar(group, manager, BuildRestartDialog(dialogs));
+    ui.topPanel = AddTopBar(group, manager, BuildRestartDialog(dialogs), ui);
     ui.bottomPanel = BuildPalettePanel(group, *manager.coloringFreeMode);
     ui.bottomPanel->object().Add<PaletteScrollOffset>().canvas = canvas;
     ui.zoomOutButton = AddZoomOutButton(ui.bottomPanel->object());

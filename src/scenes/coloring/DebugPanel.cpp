@@ -41,7 +41,7 @@ Handle<Label> AddRow(SceneObject& card, int index, const char* term) {
 
 }  // namespace
 
-void AddDebugPanel(SceneObject& topBar, float barInset, ColoringFreeModeManager& freeMode) {
+SceneObject& AddDebugPanel(SceneObject& topBar, float barInset, ColoringFreeModeManager& freeMode) {
     constexpr int kRows = 5;
     constexpr float kPanelHeight = kRows * kRowHeight + 2 * kSpaceS;
 
@@ -73,6 +73,7 @@ void AddDebugPanel(SceneObject& topBar, float barInset, ColoringFreeModeManager&
     stats.framesDrawn = AddRow(card.object(), 2, "FramesDrawn");
     stats.regionsFilled = AddRow(card.object(), 3, "RegionsFilled");
     stats.progress = AddRow(card.object(), 4, "Progress");
+    return edge;
 }
 
 }  // namespace Tessarune::Scenes

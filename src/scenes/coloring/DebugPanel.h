@@ -12,7 +12,7 @@ namespace Tessarune::Scenes {
 
 /// Adds "Debug" below the top bar, at the screen's left edge: the tab "Debug/Tab" slides out "Debug/DebugPanel" with
 /// frame times, draw calls and the picture's progress, and slides it away again. `barInset` is how far the bar stands
-/// in from the edge.
-void AddDebugPanel(SceneObject& topBar, float barInset, Coloring::ColoringFreeModeManager& freeMode);
+/// in from the edge. Returns the object that holds both, which floats over the picture.
+SceneObject& AddDebugPanel(SceneObject& topBar, float barInset, Coloring::ColoringFreeModeManager& freeMode);
 
 }  // namespace Tessarune::Scenes

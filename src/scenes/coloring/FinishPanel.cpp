@@ -90,6 +90,8 @@ FinishButtons BuildFinishPanel(SceneObject& parent, FinishScreenManager& finish,
         community.rect().Place(Anchor::kTop, {0, -drop - kSpaceS}, {kContentWidth - 2 * kSpaceM, kTouchTarget});
         drop += kSpaceS + kTouchTarget + kSpaceL;
     } else {
+        // The button's shadow reaches below the row, and the sheet's handle stands clear of it, as on two rows.
+        drop += (kTouchTarget - kToolHeight) / 2 + kSpaceL - kSpaceXs;
         LayoutOf(community.object()).SetPreferredSize({kCommunityWidth, kTouchTarget});
         // A disc stands in the middle of its share of the row. Keeping the button as far from the right edge as the
         // first disc is from the left balances the row: with p that far, each share is 2p + disc wide.

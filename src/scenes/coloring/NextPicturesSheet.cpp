@@ -19,6 +19,8 @@ constexpr int kRows = 3;
 constexpr int kPhoneColumns = 2;
 constexpr float kGap = kSpaceM;
 constexpr float kHeaderHeight = 150;
+constexpr float kTitleDrop = kSpaceM;
+constexpr float kTitleHeight = 72;
 constexpr float kMenuButtonHeight = 140;
 /// Below the tiles: the way to the menu, and room for a banner.
 constexpr float kFootHeight = kGap + kMenuButtonHeight + kSpaceS + 180;
@@ -67,7 +69,7 @@ void AddHeader(SceneObject& sheet, NextPicturesPanel& panel) {
 
     // The arrow takes no room, so that the title is centred with it and without.
     SceneObject& title = AddLabel(holder, "Title", Translate("Finish/NextPictures"), kHeading).object();
-    title.rect().Place(Anchor::kTop, {0, -kSpaceM}, {0, 72});
+    title.rect().Place(Anchor::kTop, {0, -kTitleDrop}, {0, kTitleHeight});
     title.Add<SizeFitter>(true, false);
     panel.arrow = AddIcon(title, "Arrow", "keyboard_arrow_up", kVioletDeep);
     panel.arrow->rect().Place(Anchor::kRight, {kSpaceXs, 0}, Vec2(kIconSize)).SetPivot(Anchor::kLeft);
@@ -122,6 +124,7 @@ void BuildNextPicturesSheet(FinishScreenManager& finish, float drop, Action goTo
     AddMenuButton(tiles, finish, std::move(goToMenu));
 
     finish.nextPicsPanel = panel;
+    finish.freeModePanel->bannerClearance = drop + kTitleDrop + kTitleHeight + kSpaceM;
     finish.freeModePanel->nextPicturePanel = sheet.Add<CanvasGroup>();
     finish.freeModePanel->nextPicturesParent = tiles;
     finish.itemTemplate = {"Tile", BuildTile};

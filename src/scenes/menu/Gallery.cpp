@@ -68,15 +68,6 @@ UiRect& BuildPage(SceneObject& page) {
     return page.rect();
 }
 
-/// Fills whatever the gallery leaves free for the banner and the system bar, so that the cells slide under something.
-void AddFooter(SceneObject& gallery) {
-    constexpr float kReach = 1200;
-    constexpr float kRuleThickness = 4;
-    SceneObject& footer =
-        AddImage(gallery, "Footer", kSurface).rect().AlongBottom(kReach, {.bottom = -kReach}).object();
-    AddImage(footer, "Rule", kLavender).rect().AlongTop(kRuleThickness);
-}
-
 }  // namespace
 
 Menu::CategoriesGridAdapter& BuildGallery(Canvas& canvas, float top) {
@@ -87,8 +78,6 @@ Menu::CategoriesGridAdapter& BuildGallery(Canvas& canvas, float top) {
     auto& pager = view.object().Add<Menu::CategoriesGridAdapter>();
     pager.parameters.itemTemplate = {"Page", BuildPage};
     view.object().Add<PageSnapper>().pager = pager;
-
-    AddFooter(container);
 
     auto& manager = container.Add<Menu::CategoriesManager>();
     manager.canvas = canvas;

@@ -4,7 +4,6 @@
 #include "menu/CategoriesManager.h"
 #include "menu/MenuDialogsManager.h"
 #include "menu/MenuManager.h"
-#include "menu/layout/Movers.h"
 #include "menu/layout/SafeAreaDetection.h"
 #include "scenes/RatingDialogs.h"
 #include "scenes/Widgets.h"
@@ -26,7 +25,6 @@ void BuildMenuScene(SceneObject& root) {
 
     Canvas& canvas = Widgets::AddCanvas(root, "Menu", Theme::Order::kScene);
     canvas.object().Add<Menu::MenuUiManager>();
-    canvas.object().Add<Menu::MenuCanvasScaler>();
     canvas.object().Add<Menu::SafeAreaDetection>();
     Widgets::AddImage(canvas.object(), "Backdrop", Theme::kBackdrop);
 
