@@ -194,6 +194,31 @@ TEST_F(WebRequestTest, ARequestEndsWhenItsHostFallsSilentOrOnlyTrickles) {
     EXPECT_EQ(tooLarge.response().error, "The reply is too large") << "before a second has passed";
 }
 
+TEST_F(WebRequestTest, PicturesThatNeverArriveLeaveConnectionsForEverythingElse) {
+    TestHost host;
+    Trust(host.ClientConfig());
+    host.Stall(".png");
+    waitsForWork = false;
+    std::vector<WebRequest> pictures;
+    for (int i = 0; i < 8; ++i) pictures.push_back(WebRequest::GetTexture(host.Url(fmt::format("/{}.png", i))));
+    RunSeconds(1);
+    const WebRequest list = WebRequest::Get(host.Url("/tags.xml"), 4);
+    for (int frame = 0; frame < 400 && !list.IsDone(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(list.response().IsSuccess()) << list.response().error;
+    EXPECT_EQ(host.Requests(".png").size(), 4u) << "the others wait for one of the pictures' connections";
+
+    // Each waiting picture's own limits start only once it has a connection.
+    RunSeconds(9.5);
+    EXPECT_TRUE(pictures[0].IsDone());
+    EXPECT_FALSE(pictures[7].IsDone());
+    RunSeconds(11);
+    for (const WebRequest& picture : pictures) EXPECT_EQ(picture.response().error, "Request timeout");
+    host.Heal();
+}
+
 TEST_F(WebRequestTest, WaitingBehindRepliesThatArriveDoesNotUseUpATimeOut) {
     constexpr int kAhead = 8;
     std::counting_semaphore<> allowedReplies(0);

@@ -225,6 +225,11 @@ TEST_F(CommunityPopupStory, PicturesThatNeverArriveFailInTimeAndHoldNoLaterReque
     const auto isLoading = [](const auto& cell) { return cell->loadingCircle->IsActive(); };
     EXPECT_EQ(std::ranges::count_if(Cells(), isLoading), silent.size());
 
+    // Pictures take four of the host's six connections; the rest wait for one of those four.
+    player.RunSeconds(10.5);
+    const auto hasFailed = [](const auto& cell) { return cell->loadErrorIcon->IsActive(); };
+    EXPECT_EQ(std::ranges::count_if(Cells(), hasFailed), 4);
+    EXPECT_EQ(std::ranges::count_if(Cells(), isLoading), silent.size() - 4);
     player.RunSeconds(10);
     for (const auto& cell : Cells()) {
         EXPECT_EQ(cell->loadErrorIcon->IsActive(), cell->url.find("/b") != std::string::npos) << cell->url;

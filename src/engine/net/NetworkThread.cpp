@@ -14,7 +14,6 @@
 namespace Tessarune {
 namespace {
 
-constexpr long kConnectionsPerHost = 6;
 constexpr int kLongestSleepMilliseconds = 1000;
 
 CURLM* NewMulti() {
@@ -22,7 +21,7 @@ CURLM* NewMulti() {
     static const CURLcode started = curl.global_init(CURL_GLOBAL_DEFAULT);
     CURLM* multi = started == CURLE_OK ? curl.multi_init() : nullptr;
     if (!multi) throw std::runtime_error("The network library did not start");
-    curl.multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+    curl.multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, NetworkThread::kConnectionsPerHost);
     return multi;
 }
 

@@ -12,6 +12,9 @@ struct Exchange;
 /// rate a download. Exchanges that are still running when it goes are dropped.
 class NetworkThread {
 public:
+    /// How many connections one host gets at once; later requests to it wait for one.
+    static constexpr long kConnectionsPerHost = 6;
+
     explicit NetworkThread(Path caFile);
     ~NetworkThread();
 

@@ -29,6 +29,8 @@ struct Transfer {
     WebResponse response;
     std::function<void(const WebResponse&)> callback;
     std::shared_ptr<const bool> ownerLife;
+    /// Whose connections it takes.
+    std::string origin;
 
     double startTime = 0;
     double lastProgressTime = 0;

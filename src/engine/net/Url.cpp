@@ -29,4 +29,11 @@ bool IsWebAddress(std::string_view address) {
     return lower.starts_with("https://") || lower.starts_with("http://");
 }
 
+std::string Origin(std::string_view address) {
+    const std::size_t hostStart = address.find("://");
+    if (hostStart == std::string_view::npos) return ToLower(address);
+    const std::size_t hostEnd = address.find_first_of("/?#", hostStart + 3);
+    return ToLower(address.substr(0, hostEnd));
+}
+
 }  // namespace Tessarune::Url

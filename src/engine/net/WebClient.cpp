@@ -6,9 +6,14 @@
 #include "engine/image/Png.h"
 #include "engine/net/NetworkThread.h"
 #include "engine/net/Transfer.h"
+#include "engine/net/Url.h"
 
 namespace Tessarune {
 namespace {
+
+/// Pictures come many at a time and from hosts that may accept and then say nothing. Leaving a host's last two
+/// connections to everything else means that a page of such pictures never holds back a list, a vote or an upload.
+constexpr long kPictureConnectionsPerHost = NetworkThread::kConnectionsPerHost - 2;
 
 void Finish(Transfer& transfer, WebResponse response) {
     if (!response.IsSuccess()) response.body.clear();
@@ -50,15 +55,44 @@ std::shared_ptr<Transfer> WebClient::Send(WebRequestOptions options) {
     if (!_network) _network = std::make_unique<NetworkThread>(_caFile);
     auto transfer = std::make_shared<Transfer>();
     transfer->exchange = std::make_shared<Exchange>(std::move(options));
+    transfer->origin = Url::Origin(transfer->exchange->options.url);
+    // While replies are delivered the count of pictures under way is not yet whole.
+    if (transfer->exchange->options.decodesImage && (_isDelivering || !HasRoomForPicture(transfer->origin))) {
+        _heldPictures.push_back(transfer);
+    } else {
+        Start(transfer);
+    }
+    return transfer;
+}
+
+void WebClient::Start(const std::shared_ptr<Transfer>& transfer) {
     transfer->startTime = transfer->lastProgressTime = GameTime();
     _network->Add(transfer->exchange);
     _transfers.push_back(transfer);
-    return transfer;
+}
+
+bool WebClient::HasRoomForPicture(const std::string& origin) const {
+    const auto isPictureThere = [&origin](const auto& transfer) {
+        return transfer->exchange->options.decodesImage && transfer->origin == origin;
+    };
+    return std::ranges::count_if(_transfers, isPictureThere) < kPictureConnectionsPerHost;
+}
+
+void WebClient::StartHeldPictures() {
+    for (const auto& transfer : std::exchange(_heldPictures, {})) {
+        if (!transfer->IsWanted()) continue;
+        if (HasRoomForPicture(transfer->origin)) {
+            Start(transfer);
+        } else {
+            _heldPictures.push_back(transfer);
+        }
+    }
 }
 
 void WebClient::DeliverFinished() {
     NoteProgress();
     // Callbacks may send new requests.
+    _isDelivering = true;
     for (const auto& transfer : std::exchange(_transfers, {})) {
         if (!transfer->IsWanted()) {
             Cancel(*transfer);
@@ -71,6 +105,8 @@ void WebClient::DeliverFinished() {
             _transfers.push_back(transfer);
         }
     }
+    _isDelivering = false;
+    StartHeldPictures();
 }
 
 void WebClient::NoteProgress() {

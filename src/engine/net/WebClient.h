@@ -16,10 +16,13 @@ public:
 
     std::shared_ptr<Transfer> Send(WebRequestOptions options);
 
-    bool IsBusy() const { return !_transfers.empty(); }
+    bool IsBusy() const { return !_transfers.empty() || !_heldPictures.empty(); }
     void DeliverFinished();
 
 private:
+    void Start(const std::shared_ptr<Transfer>& transfer);
+    bool HasRoomForPicture(const std::string& origin) const;
+    void StartHeldPictures();
     void NoteProgress();
     void Cancel(Transfer& transfer);
     void Receive(const std::shared_ptr<Transfer>& transfer);
@@ -28,6 +31,9 @@ private:
     /// Started by the first request.
     std::unique_ptr<NetworkThread> _network;
     std::vector<std::shared_ptr<Transfer>> _transfers;
+    /// Pictures waiting for one of the connections that pictures may take, oldest first. Their clocks have not started.
+    std::vector<std::shared_ptr<Transfer>> _heldPictures;
+    bool _isDelivering = false;
     Owner _owner;
 };
 
