@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
@@ -16,10 +17,12 @@ void AdCard::Begin(Platform::FullScreenAdKind kind, Platform::FullScreenAdEvents
 
 Routine AdCard::CountDown() {
     countdown->SetActive(true);
-    for (float elapsed = 0; elapsed < kRewardSeconds; elapsed += DeltaTime()) {
+    for (float elapsed = 0; elapsed < kRewardSeconds;) {
         secondsLeft->SetText(std::to_string(static_cast<int>(std::ceil(kRewardSeconds - elapsed))));
         progressBar->SetFillAmount(elapsed / kRewardSeconds);
         co_await NextFrame();
+        // The reward is for a card that was seen: a hidden game's time does not count.
+        if (!GetApplication().isInBackground) elapsed += DeltaTime();
     }
     _hasEarnedReward = true;
     countdown->SetActive(false);
