@@ -33,10 +33,13 @@ public:
 
     /// Not allowed until this says so.
     virtual void SetCollectionAllowed(bool allowed) = 0;
+    virtual bool IsCollectionAllowed() const = 0;
     virtual void CheckDependencies(const Owner& owner, CheckCallback done) = 0;
     virtual void Start() = 0;
     virtual void ReportUncaughtExceptionsAsFatal() = 0;
-    virtual void Send(const AnalyticsEvent& event) = 0;
+    /// Whether the event was kept; it is dropped before Start, while collection is not allowed and when it cannot be
+    /// written.
+    virtual bool Send(const AnalyticsEvent& event) = 0;
 };
 
 }  // namespace Tessarune::Platform

@@ -79,9 +79,9 @@ TEST_F(AdsTest, AShowWithNothingToShowEndsAtOnceAndTheSoundReturns) {
     for (const std::string_view reason : {"nothing loads", "never started"}) {
         SCOPED_TRACE(reason);
         LaunchGame();
-        if (reason == "never started") FakeDevice::consent().agreed.reset();
+        network().finishesStart = reason != "never started";
         ASSERT_TRUE(RunUntil([] { return !ui().splashScreen; }));
-        EXPECT_EQ(network().starts.size(), reason == "nothing loads" ? 1 : 0);
+        EXPECT_EQ(ads().adsInitializationCompleted, reason == "nothing loads");
 
         for (const bool rewarded : {false, true}) {
             Show(rewarded);

@@ -24,6 +24,7 @@ TEST_F(ConsentTest, AdsAndAnalyticsStartOnceAndAreToldThePlayersOwnAnswer) {
         {.name = "refused before", .kept = false, .passed = false},
         {.name = "agrees now", .formAnswer = true, .passed = true},
         {.name = "refuses now", .formAnswer = false, .passed = false},
+        {.name = "leaves the form unanswered", .passed = false},
         {.name = "the update fails", .updateError = "offline", .passed = false},
         {.name = "the form fails", .formError = "broken", .passed = false},
     };
@@ -71,6 +72,20 @@ TEST_F(ConsentTest, EventsAreDroppedUntilAnalyticsHaveStarted) {
     game().analytics->LogOnPicOpen(12, "cat");
     EXPECT_THAT(FakeDevice::analytics().events, IsEmpty());
     EXPECT_FALSE(FakeDevice::analytics().reportsExceptions);
+}
+
+TEST_F(ConsentTest, TheLogSaysWhetherAnEventWasRecordedOrDropped) {
+    for (const bool agreed : {true, false}) {
+        SCOPED_TRACE(agreed ? "agreed" : "refused");
+        LaunchGame();
+        FakeDevice::consent().agreed = agreed;
+        ASSERT_TRUE(RunUntil([] { return !ui().splashScreen; }));
+        RunSeconds(5);
+        log.Clear();
+        game().analytics->LogOnPicOpen(12, "cat");
+        EXPECT_EQ(log.Contains("Success sending log - pic_open"), agreed);
+        EXPECT_EQ(log.Contains("Log dropped, analytics are not allowed - pic_open"), !agreed);
+    }
 }
 
 }  // namespace

@@ -98,13 +98,23 @@ TEST_F(ServicesStory, RefusingAllowsAdsButWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(player.dataFolder / "crashes"));
 }
 
-TEST_F(ServicesStory, BackLeavesTheFormUnansweredUntilTheNextLaunch) {
+TEST_F(ServicesStory, BackLeavesTheFormUnansweredUntilTheNextLaunchWithOurOwnCardsAndNoAnalytics) {
+    TestHost host;
+    player.UseHost(host);
     LaunchToForm();
     player.PressBack();
     WaitForSplashToGo();
     EXPECT_FALSE(player.Sees("ExitDialog"));
     EXPECT_EQ(AnalyticsAfterAPicture(), "");
-    EXPECT_FALSE(HasAds());
+    EXPECT_FALSE(std::filesystem::exists(player.dataFolder / "crashes"));
+    EXPECT_TRUE(HasAds());
+
+    // The ad-locked picture opens after its card, as after an answer.
+    player.Tap("lotus_color");
+    player.WaitFor("AdCard");
+    player.RunSeconds(5.1);
+    player.Tap("AdCard/Collect");
+    player.WaitForScene("ColoringScene");
 
     LaunchToForm();
 }
@@ -128,6 +138,22 @@ TEST_F(ServicesStory, ARewardedCardPaysOnlyAfterItsCountdown) {
     EXPECT_THAT(outcomes, ElementsAre("closed", "complete"));
     EXPECT_FALSE(game().uiManager->isSceneTransitionActive());
     EXPECT_FALSE(GetAudio().IsPaused());
+}
+
+TEST_F(ServicesStory, ARewardedCardDoesNotCountWhileTheGameIsHidden) {
+    StartAndAgree();
+    AskForRewardedCard();
+    player.RunSeconds(2);
+    const std::string secondsLeft = player.TextOf("AdCard/Seconds");
+    player.engine().SetPaused(true);
+    player.RunSeconds(10);
+    player.engine().SetPaused(false);
+    EXPECT_EQ(player.TextOf("AdCard/Seconds"), secondsLeft);
+    EXPECT_FALSE(player.Sees("AdCard/Collect"));
+    player.RunSeconds(3.5);
+    player.Tap("AdCard/Collect");
+    player.RunSeconds(1);
+    EXPECT_THAT(outcomes, ElementsAre("complete"));
 }
 
 class MarketStory : public ServicesStory, public testing::WithParamInterface<std::string> {};

@@ -66,7 +66,7 @@ void FakeAds::FailToShow() const {
 
 void FakeAds::Start(const AdRequestRules& rules, const Owner& owner, StartCallback done) {
     starts.push_back(rules);
-    AnswerLater(owner, std::move(done), std::vector{AdAdapterStatus{"Fake", true}});
+    if (finishesStart) AnswerLater(owner, std::move(done), std::vector{AdAdapterStatus{"Fake", true}});
 }
 
 void FakeAds::Load(FullScreenAdKind kind, const AdRequest& request, const Owner& owner, LoadCallback done) {

@@ -11,6 +11,8 @@ public:
     bool hasInterstitials = false;
     bool hasRewarded = false;
     bool hasBanners = false;
+    /// Read at each start: false leaves the network starting for ever.
+    bool finishesStart = true;
     /// Read when a banner is made. The game leaves room for it whether or not it loads.
     float bannerHeight = 0;
 

@@ -126,7 +126,12 @@ struct FakeAnalytics final : Platform::Analytics {
     }
     void Start() override { isStarted = true; }
     void ReportUncaughtExceptionsAsFatal() override { reportsExceptions = true; }
-    void Send(const Platform::AnalyticsEvent& event) override { events.push_back(event); }
+    bool IsCollectionAllowed() const override { return isAllowed; }
+    bool Send(const Platform::AnalyticsEvent& event) override {
+        if (!isAllowed || !isStarted) return false;
+        events.push_back(event);
+        return true;
+    }
 };
 
 struct FakeNotifications final : Platform::Notifications {

@@ -40,15 +40,17 @@ void LocalAnalytics::ReportUncaughtExceptionsAsFatal() {
     if (IsCollecting()) _crashNotes.emplace(_folder / "crashes" / fmt::format("crash-{}.txt", UnixSeconds()));
 }
 
-void LocalAnalytics::Send(const AnalyticsEvent& event) {
-    if (!IsCollecting()) return;
+bool LocalAnalytics::Send(const AnalyticsEvent& event) {
+    if (!IsCollecting()) return false;
     const Path file = _folder / "analytics.jsonl";
     std::string lines = Files::TryRead(file).value_or("");
     if (lines.size() > kLargestFile) lines.erase(0, lines.find('\n', lines.size() - kLargestFile / 2) + 1);
     try {
         Files::Write(file, lines + ToLine(event));
+        return true;
     } catch (const FileError& error) {
         Log::Warning("[Analytics] {}", error.what());
+        return false;
     }
 }
 

@@ -14,7 +14,8 @@ public:
     void CheckDependencies(const Owner& owner, CheckCallback done) override;
     void Start() override { _isStarted = true; }
     void ReportUncaughtExceptionsAsFatal() override;
-    void Send(const AnalyticsEvent& event) override;
+    bool IsCollectionAllowed() const override { return _isAllowed; }
+    bool Send(const AnalyticsEvent& event) override;
 
 private:
     bool IsCollecting() const { return _isAllowed && _isStarted; }

@@ -58,8 +58,13 @@ void FirebaseManager::LogEvent(std::string name, std::string parameterName, int 
 
 void FirebaseManager::LogEvent(std::string name, std::vector<Platform::AnalyticsParameter> parameters) {
     if (!wasInited() || GetApplication().isEditor) return;
-    Log::Info("{}Success sending log - {}", TAG, name);
-    Service().Send({std::move(name), std::move(parameters)});
+    if (!Service().IsCollectionAllowed()) {
+        Log::Info("{}Log dropped, analytics are not allowed - {}", TAG, name);
+    } else if (Service().Send({name, std::move(parameters)})) {
+        Log::Info("{}Success sending log - {}", TAG, name);
+    } else {
+        Log::Warning("{}Log could not be kept - {}", TAG, name);
+    }
 }
 
 }  // namespace Tessarune

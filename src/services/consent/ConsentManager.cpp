@@ -74,10 +74,20 @@ void ConsentManager::OnFormClosed(const std::optional<std::string>& error) {
     } else if (Service().CanRequestAds()) {
         OnComplete();
     } else {
-        DebugLog("No answer. This launch has no ads and no analytics.");
-        // The splash waits for this step's end, whatever its outcome.
-        GameSessionData::wasConsentCompleted = true;
+        StartAdsWithoutAnswer();
     }
+}
+
+void ConsentManager::StartAdsWithoutAnswer() {
+    if (std::exchange(wasCompleted, true)) return;
+    DebugLog("No answer. Ads without personal data, and no analytics in this launch.");
+    // The splash waits for this step's end, whatever its outcome.
+    GameSessionData::wasConsentCompleted = true;
+    Platform::Device& device = Platform::GetDevice();
+    device.ads->SetConsentMetadata("gdpr.consent", false);
+    device.ads->SetConsentMetadata("privacy.consent", false);
+    device.analytics->SetCollectionAllowed(false);
+    GameManager::Instance->adsManager()->Init();
 }
 
 void ConsentManager::OnError(const std::string& error) {

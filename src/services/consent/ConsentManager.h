@@ -6,7 +6,8 @@
 namespace Tessarune {
 
 /// Brings the player's privacy consent up to date, once a launch, and then starts ads and analytics. A form that is
-/// closed unanswered starts neither. It lives on the root object.
+/// closed unanswered starts only the ads, as without agreement, and leaves analytics off; it asks again at the next
+/// launch. It lives on the root object.
 class ConsentManager : public Component {
 public:
     static constexpr std::string_view TAG = "[Consent] ";
@@ -24,6 +25,8 @@ public:
     void OnError(const std::string& error);
     void OnComplete();
     void InitComplete();
+    /// Ads go on without personal data, since ad-locked pictures and extra posts depend on them.
+    void StartAdsWithoutAnswer();
 
     static void DebugLog(std::string_view message) { Log::Info("{}{}", TAG, message); }
 
