@@ -143,13 +143,13 @@ void ColoringFreeModeManager::ClearPreviousColoring() {
     colorsModifier()->SetCustomColors(std::vector(Data->svgColors.size(), ColoringConsts::WhiteColor32));
 }
 
-bool ColoringFreeModeManager::SaveCurrentProgress() {
-    if (!Data) return true;
+std::optional<FileError> ColoringFreeModeManager::SaveCurrentProgress() {
+    if (!Data) return std::nullopt;
     try {
         SaveCurrentData();
     } catch (const FileError& error) {
         Log::Error("Cannot save the picture: {}", error.what());
-        return false;
+        return error;
     }
     // The work itself is safe by now: what follows only shows it in the menu and remembers the palette page.
     try {
@@ -158,7 +158,7 @@ bool ColoringFreeModeManager::SaveCurrentProgress() {
     } catch (const FileError& error) {
         Log::Error("Cannot save the picture's preview or palette page: {}", error.what());
     }
-    return true;
+    return std::nullopt;
 }
 
 void ColoringFreeModeManager::SaveCurrentData() {

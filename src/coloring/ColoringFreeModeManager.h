@@ -45,7 +45,7 @@ public:
     void Refresh() override;
     void ClearPreviousColoring() override;
     /// Saves nothing before Init. A failure is logged, and the work stays in memory for the next save.
-    bool SaveCurrentProgress() override;
+    std::optional<FileError> SaveCurrentProgress() override;
     int GetCurrentProgress() const override;
     void ReproduceColoring(Action onComplete) override;
     void StopReproduceColoring() override;

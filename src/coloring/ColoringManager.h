@@ -2,6 +2,7 @@
 
 #include "engine/picture/VectorPicture.h"
 #include "engine/scene/Component.h"
+#include "engine/storage/Files.h"
 
 namespace Tessarune {
 class VectorRenderer;
@@ -28,8 +29,8 @@ public:
     /// Starts the picture again.
     virtual void Refresh() = 0;
     virtual void ClearPreviousColoring() = 0;
-    /// False when the work could not be written; it then stays in memory.
-    virtual bool SaveCurrentProgress() = 0;
+    /// Why the work could not be written, or nothing when it was; after a failure it stays in memory.
+    virtual std::optional<FileError> SaveCurrentProgress() = 0;
     /// From 0 to 100.
     virtual int GetCurrentProgress() const = 0;
     virtual void ReproduceColoring(Action onComplete) = 0;

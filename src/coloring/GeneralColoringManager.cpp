@@ -168,8 +168,8 @@ void GeneralColoringManager::OnTap(Vec2 point, float tolerance) {
     if (_currentManager) _currentManager->OnTap(point, tolerance);
 }
 
-bool GeneralColoringManager::SaveCurrentData() {
-    return !_currentManager || _currentManager->SaveCurrentProgress();
+std::optional<FileError> GeneralColoringManager::SaveCurrentData() {
+    return _currentManager ? _currentManager->SaveCurrentProgress() : std::nullopt;
 }
 
 void GeneralColoringManager::SetCurrentManager(ColoringManager& manager) {

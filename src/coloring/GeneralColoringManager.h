@@ -53,8 +53,8 @@ public:
     FreeModePalette::ToolType CurrentTool() const;
 
     void OnTap(Vec2 point, float tolerance);
-    /// False when the work could not be written.
-    bool SaveCurrentData();
+    /// Why the work could not be written, or nothing when it was.
+    std::optional<FileError> SaveCurrentData();
     void SetCurrentManager(ColoringManager& manager);
 
     void FinishLevel();

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 #include "coloring/ColoringFreeModeManager.h"
@@ -12,6 +14,7 @@
 #include "engine/image/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "support/Player.h"
 #include "support/TestHost.h"
@@ -389,6 +392,37 @@ TEST_F(ColoringStory, BackAsksBeforeLeavingWorkThatCouldNotBeSaved) {
     player.WaitForScene("MenuScene");
     Files::SetFaultHook({});
     EXPECT_EQ(savedTaps(), 3u) << "Done saved the third fill";
+}
+
+TEST_F(ColoringStory, TheUnsavedQuestionSaysWhyTheWorkCouldNotBeWritten) {
+    struct Case {
+        int error;
+        std::string_view term;
+        std::string language;
+    };
+    const Case cases[] = {
+        {ENOSPC, "Dialogs/NotSaved/Text", "en"},       {EDQUOT, "Dialogs/NotSaved/Text", "ru"},
+        {EROFS, "Dialogs/NotSaved/NotWritable", "en"}, {EACCES, "Dialogs/NotSaved/NotWritable", "ru"},
+        {EIO, "Dialogs/NotSaved/NotWritable", "es"},   {EPERM, "Dialogs/NotSaved/NotWritable", "pt"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.error);
+        player.options.language = test.language;
+        player.StartGame();
+        OpenFox();
+        player.TapRegion(regions[0]);
+        Files::SetFaultHook(
+            [data = player.dataFolder.path()](const Path& path, Files::WriteStep step) {
+                return step == Files::WriteStep::Create && path.string().starts_with(data.string());
+            },
+            test.error);
+        player.Tap("TopBar/Back");
+        EXPECT_EQ(player.TextOf("NotSavedDialog/Notice/Text"), Translate(test.term));
+        player.Screenshot(
+            fmt::format("coloring-not-saved-{}-{}", std::string_view(strerrorname_np(test.error)), test.language));
+        Files::SetFaultHook({});
+        player.Tap("NotSavedDialog/Stay");
+    }
 }
 
 TEST_F(ColoringStory, StartsInTheRequestedPictureAndDrawsNothingWhileItIsStill) {

@@ -5,14 +5,20 @@
 #include "core/ads/AdsManager.h"
 #include "core/audio/SoundsVibroManager.h"
 #include "core/ui/CommonUiManager.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
 
 namespace Tessarune::Coloring {
 
 void BackButton::OnBackButtonClick() {
     if (coloringManager) {
         coloringManager->StopReproduceColoring();
-        if (!coloringManager->SaveCurrentData() && notSavedDialog) {
+        if (const std::optional<FileError> failure = coloringManager->SaveCurrentData(); failure && notSavedDialog) {
             PlayClickSound();
+            if (notSavedText) {
+                notSavedText->SetText(
+                    Translate(failure->IsNoRoom() ? "Dialogs/NotSaved/Text" : "Dialogs/NotSaved/NotWritable"));
+            }
             GameManager::Instance->uiManager->HideDialogs();
             notSavedDialog->ShowDialog();
             return;

@@ -4,6 +4,10 @@
 #include "core/ui/SceneExit.h"
 #include "engine/scene/Component.h"
 
+namespace Tessarune {
+class Label;
+}
+
 namespace Tessarune::Coloring {
 
 class GeneralColoringManager;
@@ -15,6 +19,8 @@ public:
     Handle<GeneralColoringManager> coloringManager;
     /// Shown in place of leaving when the work could not be saved. Without it the scene is left all the same.
     Handle<Dialogs::DialogManager> notSavedDialog;
+    /// Its explanation, which says whether the device is full or the folder cannot be written.
+    Handle<Label> notSavedText;
     Event<> onBackButtonClickOnColoring;
 
     void OnBackButtonClick() override;

@@ -20,14 +20,16 @@ constexpr std::size_t kLongestName = 200;
 std::mutex faultMutex;
 std::function<bool(const Path&, WriteStep)> faultHook;
 std::function<bool(const Path&)> readFaultHook;
+int faultError = ENOSPC;
 
 [[noreturn]] void Fail(std::string_view verb, const Path& path, int error) {
-    throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(error)));
+    throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(error)),
+                    error);
 }
 
 void BeginStep(const Path& path, WriteStep step) {
     const std::scoped_lock lock(faultMutex);
-    if (faultHook && faultHook(path, step)) Fail("write", path, ENOSPC);
+    if (faultHook && faultHook(path, step)) Fail("write", path, faultError);
 }
 
 bool ReadShouldFail(const Path& path) {
@@ -57,6 +59,20 @@ void WriteTemporary(const Path& temporary, const Path& path, std::string_view co
 }
 
 }  // namespace
+
+}  // namespace Tessarune::Files
+
+namespace Tessarune {
+
+bool FileError::IsNoRoom() const {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+}  // namespace Tessarune
+
+namespace Tessarune::Files {
+
+static_assert(kNoRoomError == ENOSPC);
 
 void Write(const Path& path, std::string_view contents, Access access) {
     const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
@@ -155,9 +171,10 @@ std::string_view SafeName(std::string_view name) {
     return name;
 }
 
-void SetFaultHook(std::function<bool(const Path&, WriteStep)> hook) {
+void SetFaultHook(std::function<bool(const Path&, WriteStep)> hook, int error) {
     const std::scoped_lock lock(faultMutex);
     faultHook = std::move(hook);
+    faultError = error;
 }
 
 void SetReadFaultHook(std::function<bool(const Path&)> hook) {

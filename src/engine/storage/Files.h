@@ -13,7 +13,13 @@ using Path = std::filesystem::path;
 
 /// Names the file and the reason.
 struct FileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& what, int error = 0) : std::runtime_error(what), error(error) {}
+
+    /// The system's error number, or 0 when the system did not give one.
+    int error;
+
+    /// Otherwise the folder or the disk cannot be written, or the reason is unknown.
+    bool IsNoRoom() const;
 };
 
 /// Whole-file reads and writes. Contents are strings, whether text or not. Safe to call from any thread.
@@ -54,10 +60,13 @@ bool IsSafeName(std::string_view name);
 /// Returns the name if it is safe, and throws FileError otherwise.
 std::string_view SafeName(std::string_view name);
 
+constexpr int kNoRoomError = 28;  // ENOSPC, without the C header in every includer
+
 enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
 
-/// For tests: a write fails as on a full disk at any step for which the hook returns true. Empty removes it.
-void SetFaultHook(std::function<bool(const Path&, WriteStep)> hook);
+/// For tests: a write fails with the error, by default that of a full disk, at any step for which the hook returns
+/// true. Empty removes it.
+void SetFaultHook(std::function<bool(const Path&, WriteStep)> hook, int error = kNoRoomError);
 
 /// For tests: reading a file fails as on a failing disk when the hook returns true for it. Empty removes it.
 void SetReadFaultHook(std::function<bool(const Path&)> hook);

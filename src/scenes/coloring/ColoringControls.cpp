@@ -117,11 +117,15 @@ void BuildNotSavedDialog(SceneObject& root) {
 
     const auto [dialog, card] = AddDialog<Dialogs::SimpleDialog>(*root.Find("ColoringDialogs"), "NotSavedDialog",
                                                                  Core::UIObjectType::Dialog_NotSaved);
-    AddNotice(card, "Notice", "save", Translate("Dialogs/NotSaved/Title"), Translate("Dialogs/NotSaved/Text"));
+    const Notice notice =
+        AddNotice(card, "Notice", "save", Translate("Dialogs/NotSaved/Title"), Translate("Dialogs/NotSaved/Text"));
     // Either exit leaves the same way.
     AddDialogButtons(card, dialog, {"Stay", "Dialogs/Exit/No"}, {"Leave", "Dialogs/Exit/Yes"})
         .onClick.Add(*exits.front(), &BackButton::LeaveWithoutSaving);
-    for (BackButton* exit : exits) exit->notSavedDialog = dialog;
+    for (BackButton* exit : exits) {
+        exit->notSavedDialog = dialog;
+        exit->notSavedText = notice.text;
+    }
 }
 
 void BuildColoringControls(SceneObject& root, GeneralColoringManager& manager) {
