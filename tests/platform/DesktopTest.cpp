@@ -2,6 +2,7 @@
 #include <sys/un.h>
 
 #include <csignal>
+#include <set>
 
 #include "engine/storage/FileDescriptor.h"
 #include "platform/desktop/DesktopNotifications.h"
@@ -70,6 +71,40 @@ TEST_F(DesktopTest, AFailedSaveSaysSoAndLeavesNothing) {
     EXPECT_THAT(saved, IsEmpty());
     EXPECT_EQ(failed.size(), 4);
     EXPECT_TRUE(std::filesystem::is_empty(dataFolder / "Pictures/Album"));
+}
+
+std::set<std::string> NamesIn(const Path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+TEST_F(DesktopTest, ASavedFileHasItsNameOnlyOnceWholeAndWhatAKilledSaveLeftGoesAtTheNextStart) {
+    const Path album = dataFolder / "Pictures/Album";
+    std::vector<bool> wasNamed;
+    Files::SetFaultHook([&](const Path&, Files::WriteStep) {
+        wasNamed.push_back(std::filesystem::exists(album / "1.png"));
+        return false;
+    });
+    gallery.SaveImage("png", "Album", "1.png", owner, NoteSave());
+    RunFrames(2);
+    Files::SetFaultHook({});
+    EXPECT_THAT(wasNamed, testing::AllOf(testing::Not(IsEmpty()), testing::Each(false)));
+    ASSERT_THAT(saved, ElementsAre(album / "1.png"));
+    EXPECT_EQ(Files::Read(saved[0]), "png");
+    EXPECT_THAT(NamesIn(album), ElementsAre("1.png"));
+
+    // No process has a number this high, so these saves were killed; one of this process may be under way.
+    const std::string underWay = fmt::format(".4.png.{}-1.tmp", getpid());
+    for (const std::string name :
+         {".2.png.4194305-1.tmp", "..3.png.4194305-2.tmp.4194305-3.tmp", underWay.c_str(), ".notes"}) {
+        Files::Write(album / name, "half");
+    }
+    Files::Write(dataFolder / "Videos/Album/.5.mp4.4194305-4.tmp", "half");
+    gallery.RemoveUnfinishedSaves("Album");
+    RunFrames(2);
+    EXPECT_THAT(NamesIn(album), testing::UnorderedElementsAre(".notes", underWay, "1.png"));
+    EXPECT_THAT(NamesIn(dataFolder / "Videos/Album"), IsEmpty());
 }
 
 TEST_F(DesktopTest, TheOpenerGetsTheAddressUntouchedAndNothingElse) {

@@ -50,6 +50,14 @@ protected:
     const Path file = dataFolder / "clip.mp4";
 };
 
+TEST_F(RecorderTest, TheDraftOfAVideoWhoseProgramWasKilledGoesAtTheNextStart) {
+    Files::Write(dataFolder / "share_video.mp4.part", "half");
+    Files::Write(dataFolder / "share_video.mp4", "whole");
+    recorder.emplace();
+    EXPECT_FALSE(Files::Exists(dataFolder / "share_video.mp4.part"));
+    EXPECT_TRUE(Files::Exists(dataFolder / "share_video.mp4"));
+}
+
 TEST_F(RecorderTest, TheVideoPlaysAnywhereAndAtTrueSpeedWhateverTheFrameRate) {
     for (const double step : {1.0 / 60, 1.0 / 5}) {
         SCOPED_TRACE(step);

@@ -16,7 +16,9 @@ namespace Tessarune::Platform {
 std::unique_ptr<Device> MakeDesktopDevice() {
     auto device = std::make_unique<Device>();
     device->opener = std::make_unique<DesktopOpener>();
-    device->gallery = std::make_unique<DesktopGallery>(DesktopGallery::UserFolders(), *device->opener);
+    auto gallery = std::make_unique<DesktopGallery>(DesktopGallery::UserFolders(), *device->opener);
+    gallery->RemoveUnfinishedSaves(GetApplication().productName);
+    device->gallery = std::move(gallery);
     device->shareSheet = std::make_unique<DesktopShareSheet>(*device->opener);
     device->shortVideoApp = std::make_unique<NoShortVideoApp>();
     device->storeReview = std::make_unique<NoStoreReview>();

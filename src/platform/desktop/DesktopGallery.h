@@ -27,6 +27,9 @@ public:
                    SaveCallback done) override;
     void OpenSettings() override { _opener.Open(_folders.pictures); }
 
+    /// Removes, on a worker, what saves into the album left behind when their program was killed.
+    void RemoveUnfinishedSaves(std::string album);
+
 private:
     Folders _folders;
     AddressOpener& _opener;

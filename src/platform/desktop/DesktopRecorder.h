@@ -16,6 +16,8 @@ class VideoWriter;
 /// The destructor waits for a video that is being finished.
 class DesktopRecorder final : public ScreenRecorder {
 public:
+    /// Removes the drafts of videos whose program was killed while it encoded them.
+    DesktopRecorder();
     ~DesktopRecorder() override;
 
     /// The video has no sound either way.

@@ -54,7 +54,7 @@ void VideoWriter::WaitUntilDone() {
 }
 
 void VideoWriter::Run() {
-    const Path draft = _file.string() + ".part";
+    const Path draft = _file.parent_path() / (_file.stem().string() + std::string(kDraftEnding));
     try {
         if (Encode(draft)) Files::Write(_file, Files::Read(draft));
     } catch (const std::exception& error) {
