@@ -11,6 +11,7 @@ class CommonUiManager;
 class ConsentManager;
 class iOSTrackingManager;
 class NotificationsManager;
+class NoticeToast;
 
 namespace Core {
 class AdsManager;
@@ -35,6 +36,8 @@ public:
     Handle<Tessarune::iOSTrackingManager> iOSTrackingManager;
     Handle<AnalyticsManager> analytics;
     Handle<CommonUiManager> uiManager;
+    /// For results that come when the screen that asked for them has gone.
+    Handle<NoticeToast> noticeToast;
 
     /// The one for the build's market.
     const Handle<Core::AdsManager>& adsManager() const {

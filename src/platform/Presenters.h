@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
+#include "engine/storage/Files.h"
 #include "platform/AdNetwork.h"
 
 // A desktop has no system screens for consent, ads or sharing, so the game draws them. A scene offers a presenter by
@@ -29,7 +30,9 @@ public:
 
 class SharePresenter : public Component {
 public:
-    virtual void ShowLinkCopied() = 0;
+    /// Says what became of a share: whether its link went to the clipboard, and that the folder of its file, if it
+    /// had one, was opened.
+    virtual void ShowShared(bool linkCopied, const Path& sharedFile) = 0;
 };
 
 }  // namespace Tessarune::Platform

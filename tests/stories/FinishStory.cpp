@@ -15,8 +15,10 @@
 #include "core/utils/PictureOpener.h"
 #include "engine/base/Strings.h"
 #include "engine/image/Png.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
+#include "platform/desktop/DesktopShareSheet.h"
 #include "scenes/Theme.h"
 #include "support/DecodedVideo.h"
 #include "support/Player.h"
@@ -424,21 +426,26 @@ void PrintTo(const Setting& setting, std::ostream* out) {
     *out << setting.name;
 }
 
+void OpenInSetting(Player& player, const Setting& setting) {
+    player.options.screen = setting.screen;
+    player.options.language = setting.language;
+    player.deviceOptions.realAds = setting.hasBanner;
+    player.OpenPicture(setting.picture);
+    // The banner comes once a first picture was opened, at the next launch.
+    if (setting.hasBanner) {
+        player.RestartGame();
+        player.WaitFor("AdBanner");
+        player.OpenPicture(setting.picture);
+    }
+}
+
 class FinishLookStory : public FinishStory, public testing::WithParamInterface<Setting> {};
 
 TEST_P(FinishLookStory, ThePictureGlidesExactlyIntoItsFrameAndEverythingIsInReach) {
     const Setting& setting = GetParam();
     const TestHost host;
     player.UseHost(host);
-    player.options.screen = setting.screen;
-    player.options.language = setting.language;
-    player.deviceOptions.realAds = setting.hasBanner;
-    player.OpenPicture(setting.picture);
-    if (setting.hasBanner) {
-        player.RestartGame();
-        player.WaitFor("AdBanner");
-        player.OpenPicture(setting.picture);
-    }
+    OpenInSetting(player, setting);
     Paint(30);
 
     const Camera& camera = scene().touchCamera->camera();
@@ -491,6 +498,66 @@ INSTANTIATE_TEST_SUITE_P(Screens, FinishLookStory,
                                          Setting{"slim-banner", {600, 960, 24, 20}, "owl_color", "es", true},
                                          Setting{"wide", {768, 1024, 24, 20}, "whale_color", "pt"},
                                          Setting{"wide-banner", kWideTablet, "lighthouse_color", "en", true}));
+
+class ShareNoticeStory : public FinishStory, public testing::WithParamInterface<Setting> {
+protected:
+    /// As the desktop shares, with a link, and waits for the notice to settle.
+    void Share(const Path& file = {}) {
+        Platform::DesktopShareSheet(FakeDevice::opener())
+            .Share({.file = file, .url = "https://example.org/"}, *GameManager::Instance, {});
+        player.RunSeconds(0.5);
+    }
+
+    void ExpectNothingToReadUnderTheNotice(const std::string& screen) {
+        EXPECT_THAT(player.ReadingCoveredBy("Notice/Pill", {"Avatar"}), testing::IsEmpty()) << screen;
+        player.Screenshot(fmt::format("notice-{}-{}", screen, GetParam().name));
+        player.RunSeconds(5);
+        EXPECT_FALSE(player.Sees("Notice/Pill"));
+    }
+};
+
+TEST_P(ShareNoticeStory, SaysWhereTheSharedFileIsAndCoversNothingToRead) {
+    const Setting& setting = GetParam();
+    const TestHost host;
+    player.UseHost(host);
+    OpenInSetting(player, setting);
+    Paint(30);
+    player.Tap("TopBar/Done");
+    WaitForButtons();
+    player.WaitUntil("the video", [] { return Files::Exists(Pathes::GetPathToShareVideo()); });
+
+    const std::string folder = std::filesystem::absolute(player.dataFolder.path()).string();
+    for (const auto& [file, term] : {std::pair{Pathes::GetPathToShareImage(), "Share/PictureFolderOpened"},
+                                     std::pair{Pathes::GetPathToShareVideo(), "Share/VideoFolderOpened"}}) {
+        Share(file);
+        EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), Translate(term));
+        EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Detail"), Translate("Share/LinkCopied") + " · " + folder);
+        ExpectNothingToReadUnderTheNotice(file.extension() == ".mp4" ? "finish-video" : "finish-picture");
+    }
+
+    player.Tap("Front/Home");
+    if (setting.hasBanner) {
+        player.WaitFor("AdCard");
+        player.PressBack();
+    }
+    player.WaitForScene("MenuScene");
+    Share();
+    EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), Translate("Share/LinkCopied"));
+    EXPECT_FALSE(player.Sees("Notice/Pill/Lines/Detail"));
+    ExpectNothingToReadUnderTheNotice("menu");
+
+    player.Tap("LikesButton/Pill");
+    player.WaitFor("Profile");
+    player.RunSeconds(1);
+    Share();
+    ExpectNothingToReadUnderTheNotice("profile");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShareNoticeStory,
+                         testing::Values(Setting{"phone", kPhone, "lighthouse_color", "en"},
+                                         Setting{"short-banner", {540, 960, 44, 30}, "tulip_color", "ru", true},
+                                         Setting{"slim", kSlimTablet, "harbour_color", "es"},
+                                         Setting{"wide-banner", kWideTablet, "owl_color", "pt", true}));
 
 }  // namespace
 }  // namespace Tessarune

@@ -231,7 +231,7 @@ TEST_P(ServicesLook, FormBannerAndCardsFitAndWork) {
     EXPECT_NEAR(banner.min().y, GetScreen().bottomInset, 0.5);
     EXPECT_NEAR(banner.size().y, game().config.CurrentOffset(), 0.5);
     Platform::DesktopShareSheet(FakeDevice::opener()).Share({.url = "https://example.org/"}, game(), {});
-    player.WaitFor("LinkCopied");
+    player.WaitFor("Notice");
     Screenshot("ad-banner-menu");
     // This story has no host, so the locked picture's thumbnail fails, and its caption must stay clear of the badge.
     // On the short phone the cell is below the fold; the tablets' smaller cells are the ones that matter.

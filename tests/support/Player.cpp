@@ -135,6 +135,18 @@ std::string Player::TextOf(std::string_view path) {
     return label->text();
 }
 
+std::vector<std::string> Player::ReadingCoveredBy(std::string_view path, const std::vector<std::string>& alsoNamed) {
+    const SceneObject& cover = WaitFor(path);
+    const Rect covered = VisibleArea(cover);
+    std::vector<std::string> reading;
+    ForEachActive(GetStage().root(), [&](SceneObject& object) {
+        if (object.IsWithin(cover) || !VisibleArea(object).Overlaps(covered)) return;
+        if (const Label* label = object.Get<Label>(); label && !label->text().empty()) reading.push_back(label->text());
+        if (std::ranges::find(alsoNamed, object.name()) != alsoNamed.end()) reading.push_back(object.name());
+    });
+    return reading;
+}
+
 Vec2 Player::CenterOf(std::string_view path) {
     return VisibleArea(WaitFor(path)).center();
 }

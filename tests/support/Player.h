@@ -59,6 +59,8 @@ public:
     SceneObject& WaitFor(std::string_view path);
     /// The text of its label, or of the first label below it.
     std::string TextOf(std::string_view path);
+    /// The texts of other visible labels that the object covers, and the names of visible objects on the list.
+    std::vector<std::string> ReadingCoveredBy(std::string_view path, const std::vector<std::string>& alsoNamed = {});
     Vec2 CenterOf(std::string_view path);
 
     /// Waits up to a few seconds until the object is drawn and nothing covers it, then taps where it is.

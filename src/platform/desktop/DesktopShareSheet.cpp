@@ -9,12 +9,10 @@
 namespace Tessarune::Platform {
 namespace {
 
-void CopyLink(const std::string& link) {
-    if (SDL_SetClipboardText(link.c_str()) != 0) {
-        Log::Warning("[Share] Cannot use the clipboard: {}", SDL_GetError());
-    } else if (auto* presenter = GetStage().FindActive<SharePresenter>()) {
-        presenter->ShowLinkCopied();
-    }
+bool CopyLink(const std::string& link) {
+    if (SDL_SetClipboardText(link.c_str()) == 0) return true;
+    Log::Warning("[Share] Cannot use the clipboard: {}", SDL_GetError());
+    return false;
 }
 
 }  // namespace
@@ -25,8 +23,12 @@ void DesktopShareSheet::Share(const ShareRequest& request, const Owner& owner, C
         AnswerLater(owner, std::move(done), ShareResult::NotShared, std::string());
         return;
     }
-    if (const std::string& link = request.url.empty() ? request.text : request.url; !link.empty()) CopyLink(link);
+    const std::string& link = request.url.empty() ? request.text : request.url;
+    const bool linkCopied = !link.empty() && CopyLink(link);
     if (!request.file.empty()) _opener.Open(std::filesystem::absolute(request.file).parent_path());
+    if (linkCopied || !request.file.empty()) {
+        if (auto* presenter = GetStage().FindActive<SharePresenter>()) presenter->ShowShared(linkCopied, request.file);
+    }
     // What the player then does with either is out of our sight.
     AnswerLater(owner, std::move(done), ShareResult::Unknown, std::string());
 }

@@ -15,6 +15,7 @@
 #include "scenes/coloring/FinishPanel.h"
 #include "scenes/coloring/PublicationDialog.h"
 #include "scenes/coloring/Wordmark.h"
+#include "services/screens/NoticeToast.h"
 
 namespace Tessarune::Scenes {
 namespace {
@@ -103,6 +104,12 @@ void AddMiddlePanel(SceneObject& safeArea, FinishScreenManager& finish, GeneralC
         .SetPivot(Anchor::kBottom);
 
     finish.rawImage = AddImage(frame, "Picture", kWhite, kPictureRadius).SetOutline(kSurface, kTrim);
+    // Low on this screen are the buttons, and above the picture its title: a share's notice stands over the picture.
+    constexpr float kNoticeHeight = 260;
+    AddGroup(frame, "NoticePlace")
+        .Place(Anchor::kCenter, {0, 0}, {kPictureSide, kNoticeHeight})
+        .object()
+        .Add<NoticePlace>();
     AddShine(frame, finish);
     AddPlayButton(frame, finish, manager);
 }

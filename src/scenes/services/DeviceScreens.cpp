@@ -3,7 +3,7 @@
 #include "scenes/Clearance.h"
 #include "scenes/Widgets.h"
 #include "services/screens/ConsentForm.h"
-#include "services/screens/LinkCopiedToast.h"
+#include "services/screens/NoticeToast.h"
 
 namespace Tessarune::Scenes {
 namespace {
@@ -51,25 +51,35 @@ void BuildConsentForm(SceneObject& parent) {
     frame.card.Get<LinearLayout>()->padding.bottom = kSpaceS;
 }
 
-void BuildLinkCopiedToast(SceneObject& parent) {
-    constexpr float kHeight = 150;
-    constexpr float kBelowTopBar = 260;
+NoticeToast& BuildNoticeToast(SceneObject& parent) {
+    constexpr float kLowRoomHeight = 260;
+    constexpr float kLeastPillHeight = 150;
+    constexpr float kDetailTextSize = 40;
     Canvas& canvas = AddCanvas(parent, "ShareCanvas", Order::kSystem);
-    LinearLayout& row = AddRow(canvas.object(), "LinkCopied");
-    row.padding = Insets::Sides(kSpaceL);
-    row.rect().Place(Anchor::kTop, {0, -kBelowTopBar}, {0, kHeight});
-    KeepClear(row.rect(), Utils::OffsetType::Move, {.notch = true});
+    auto& toast = canvas.object().Add<NoticeToast>();
+    toast.canvas = canvas;
 
-    SceneObject& pill = row.object();
+    LinearLayout& low = AddRow(canvas.object(), "Notice");
+    low.rect().AlongBottom(kLowRoomHeight, {.left = kSpaceM, .right = kSpaceM, .bottom = kSpaceXl});
+    low.alignment = Anchor::kBottom;
+    KeepClear(low.rect(), Utils::OffsetType::Move, {.systemBar = true, .banner = true});
+    toast.lowRoom = low.object();
+    LinearLayout& placed = AddRow(canvas.object(), "Notice");
+    placed.padding = Insets::Sides(kSpaceM);
+    toast.placedRoom = placed.object();
+
+    SceneObject& pill = AddImage(low.object(), "Pill", kInk, kFullyRound).SetShadow(kRaisedShadow).object();
     pill.SetActive(false);
-    pill.Add<SizeFitter>(true, false);
-    pill.Add<UiImage>().SetCornerRadius(kFullyRound).SetShadow(kRaisedShadow).SetColor(kInk);
-    AddIcon(pill, "Icon", "link", kLavender);
-    AddLabel(pill, "Text", Translate("Share/LinkCopied"), kStrong.In(kWhite));
-
-    auto& toast = canvas.object().Add<LinkCopiedToast>();
-    toast.group = pill.Add<CanvasGroup>();
-    toast.group->SetAlpha(0);
+    pill.Add<LinearLayout>(Axis::Horizontal, kSpaceS).padding = {kSpaceL, kSpaceL, kSpaceS, kSpaceS};
+    LayoutOf(pill).SetMinSize({0, kLeastPillHeight});
+    toast.pill = pill.Add<CanvasGroup>();
+    toast.pill->SetAlpha(0);
+    toast.icon = AddIcon(pill, "Icon", "link", kLavender);
+    LinearLayout& lines = AddColumn(pill, "Lines", kSpaceXs);
+    lines.alignment = Anchor::kLeft;
+    toast.text = AddLabel(lines.object(), "Text", "", kStrong.In(kWhite));
+    toast.detail = AddLabel(lines.object(), "Detail", "", kBody.Sized(kDetailTextSize).In(kLavender));
+    return toast;
 }
 
 }  // namespace Tessarune::Scenes

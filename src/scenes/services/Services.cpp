@@ -14,6 +14,7 @@
 #include "services/notifications/NotificationAndroid.h"
 #include "services/notifications/NotificationIos.h"
 #include "services/notifications/NotificationsManager.h"
+#include "services/screens/NoticeToast.h"
 
 namespace Tessarune::Scenes {
 namespace {
@@ -63,7 +64,7 @@ void BuildServices(GameManager& game) {
     AddAds(game);
     AddAnalytics(game);
     AddNotifications(game);
-    BuildLinkCopiedToast(game.object());
+    game.noticeToast = BuildNoticeToast(game.object());
 }
 
 }  // namespace Tessarune::Scenes

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/CanvasGroup.h"
+#include "platform/Presenters.h"
+
+namespace Tessarune {
+
+class Canvas;
+class Label;
+class UiImage;
+
+/// Marks where a screen would have the notice stand, over something that nobody reads, in place of low on the screen.
+class NoticePlace : public Component {};
+
+/// Says for a moment what became of something that the player did: a share, or a result that came when the screen
+/// that asked for it had gone. It lives on the root object, above every scene: in the active NoticePlace, or else
+/// low on the screen, above the system bar and the banner, where the menu and the profile show only pictures. A
+/// message replaces the one that shows.
+class NoticeToast : public Platform::SharePresenter {
+public:
+    Handle<Canvas> canvas;
+    /// The two places of the pill: low on the screen, and over a NoticePlace.
+    Handle<SceneObject> lowRoom;
+    Handle<SceneObject> placedRoom;
+    /// Inactive until a message is shown. It holds the group, the icon and the lines.
+    Handle<CanvasGroup> pill;
+    Handle<UiImage> icon;
+    Handle<Label> text;
+    /// A second, smaller line; hidden when a message has none.
+    Handle<Label> detail;
+
+    void ShowShared(bool linkCopied, const Path& sharedFile) override;
+    /// The icon is one of the icon font's names.
+    void Show(std::string iconName, std::string message, std::string detailText = {});
+
+private:
+    void MoveToPlace();
+};
+
+}  // namespace Tessarune
