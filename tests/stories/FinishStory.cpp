@@ -342,6 +342,41 @@ TEST_F(FinishStory, ASaveOrShareDuringTheRecordingWaitsForTheWholeVideo) {
     EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(1));
 }
 
+TEST_F(FinishStory, ASaveStartedJustBeforeLeavingTheFinishScreenEndsAndSaysSo) {
+    struct Case {
+        std::string button;
+        std::string album;
+        std::string exit;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {"SaveImage", "Pictures", "BackToColoring", "Saved to your gallery"},
+        {"SaveVideo", "Videos", "BackToColoring", "Saved to your gallery"},
+        {"SaveImage", "Pictures", "Front/Home", "Saved to your gallery"},
+        {"SaveVideo", "Videos", "Front/Home", "Saved to your gallery"},
+        {"SaveImage", "", "BackToColoring", "Could not be saved"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.button + " then " + test.exit);
+        player.StartGame();
+        FinishFox();
+        if (test.album.empty()) {
+            std::filesystem::remove_all(player.galleryFolder / "Pictures");
+            Files::Write(player.galleryFolder / "Pictures", "not a folder");
+        }
+        const std::size_t saved = test.album.empty() ? 0 : Album(test.album).size();
+        player.Tap(test.button);
+        player.Tap(test.exit);
+        if (test.exit == "Front/Home") player.WaitForScene("MenuScene");
+        EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), test.toast);
+        if (!test.album.empty()) EXPECT_THAT(Album(test.album), SizeIs(saved + 1));
+        player.RunSeconds(0.5);
+        player.Screenshot(fmt::format("finish-{}-then-{}{}", test.button, test.exit == "Front/Home" ? "home" : "back",
+                                      test.album.empty() ? "-failed" : ""));
+        if (test.album.empty()) std::filesystem::remove(player.galleryFolder / "Pictures");
+    }
+}
+
 TEST_F(FinishStory, SavesThatFailSaySo) {
     FinishFox();
     for (const char* folder : {"Pictures", "Videos"}) Files::Write(player.galleryFolder / folder, "not a folder");

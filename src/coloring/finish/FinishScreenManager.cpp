@@ -10,6 +10,7 @@
 #include "coloring/finish/NextPicturesPanel.h"
 #include "coloring/finish/Recorder.h"
 #include "coloring/finish/ShareBubble.h"
+#include "coloring/picture/GallerySave.h"
 #include "coloring/picture/PreviewManager.h"
 #include "core/GameManager.h"
 #include "core/audio/SoundsVibroManager.h"
@@ -85,20 +86,31 @@ void FinishScreenManager::OnEnabled() {
     Config().onOffsetChange.Add(*this, &FinishScreenManager::OnOffsetChange);
     // The banner may have come while the player was colouring.
     OnOffsetChange(Config().CurrentOffset());
+}
+
+// A save that the player started here ends after Back as well, and its result is told all the same.
+void FinishScreenManager::OnCreated() {
+    InitShine();
     _manager->previewManager->OnImageSavedSuccess.Add(*this, &FinishScreenManager::OnSaveSuccess);
     _manager->previewManager->OnImageSavedFailed.Add(*this, &FinishScreenManager::OnSaveFailed);
     recorder->OnVideoSavedSuccess.Add(*this, &FinishScreenManager::OnSaveSuccess);
     recorder->OnVideoSavedFailed.Add(*this, &FinishScreenManager::OnSaveFailed);
 }
 
+void FinishScreenManager::OnDestroyed() {
+    onFinishScreenShowed.Clear();
+    if (_manager) {
+        _manager->previewManager->OnImageSavedSuccess.Remove(*this);
+        _manager->previewManager->OnImageSavedFailed.Remove(*this);
+    }
+    recorder->OnVideoSavedSuccess.Remove(*this);
+    recorder->OnVideoSavedFailed.Remove(*this);
+}
+
 void FinishScreenManager::OnDisabled() {
     finishCamera->object().SetActive(false);
     StopShine();
     if (GameManager::Instance) Config().onOffsetChange.Remove(*this);
-    _manager->previewManager->OnImageSavedSuccess.Remove(*this);
-    _manager->previewManager->OnImageSavedFailed.Remove(*this);
-    recorder->OnVideoSavedSuccess.Remove(*this);
-    recorder->OnVideoSavedFailed.Remove(*this);
 }
 
 void FinishScreenManager::Init(GeneralColoringManager& manager) {
@@ -321,9 +333,10 @@ void FinishScreenManager::OnBackToColoringButtonClick() {
     shareBubble->Hide(true);
 }
 
+// The saves and shares run on objects that outlive the finish screen, so that Back does not cut them short.
 void FinishScreenManager::OnSaveImageClick() {
     PlayClickSound();
-    StartRoutine(_manager->previewManager->SaveImageToDevice());
+    _manager->previewManager->StartRoutine(_manager->previewManager->SaveImageToDevice());
 }
 
 void FinishScreenManager::OnSaveVideoClick() {
@@ -338,17 +351,17 @@ void FinishScreenManager::OnShareClick() {
 
 void FinishScreenManager::OnShareImageButtonClick() {
     PlayClickSound();
-    StartRoutine(ShareImage());
+    _manager->previewManager->StartRoutine(ShareImage());
 }
 
 void FinishScreenManager::OnShareVideoButtonClick() {
     PlayClickSound();
-    StartRoutine(ShareVideo(false));
+    recorder->StartRoutine(ShareVideo(false));
 }
 
 void FinishScreenManager::OnShareToTikTokClick() {
     PlayClickSound();
-    StartRoutine(ShareVideo(true));
+    recorder->StartRoutine(ShareVideo(true));
 }
 
 Routine FinishScreenManager::ShareImage() {
@@ -375,11 +388,20 @@ void FinishScreenManager::OnRateAppClick() {
 }
 
 void FinishScreenManager::OnSaveSuccess() {
-    finishImageNotification->ShowSaveNotif(true);
+    AnnounceSave(true);
 }
 
 void FinishScreenManager::OnSaveFailed() {
-    finishImageNotification->ShowSaveNotif(false);
+    AnnounceSave(false);
+}
+
+void FinishScreenManager::AnnounceSave(bool success) {
+    // Under the cover on the way to the menu, the finish screen's own toast would go unseen.
+    if (object().IsActive() && !GameManager::Instance->uiManager->isSceneTransitionActive()) {
+        finishImageNotification->ShowSaveNotif(success);
+    } else {
+        GallerySave::AnnounceAfterTheFinishScreen(success);
+    }
 }
 
 }  // namespace Tessarune::Coloring

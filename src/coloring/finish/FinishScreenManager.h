@@ -96,11 +96,11 @@ public:
     void OnShareToTikTokClick();
     void OnRateAppClick();
 
-    void OnCreated() override { InitShine(); }
+    void OnCreated() override;
     void OnEnabled() override;
     void OnUpdate() override { FitPictureTexture(); }
     void OnDisabled() override;
-    void OnDestroyed() override { onFinishScreenShowed.Clear(); }
+    void OnDestroyed() override;
 
 private:
     void SetTabletSizes();
@@ -121,6 +121,7 @@ private:
     Routine ShareVideo(bool toTikTok);
     void OnSaveSuccess();
     void OnSaveFailed();
+    void AnnounceSave(bool success);
     void OnOffsetChange(float offset);
 
     Handle<GeneralColoringManager> _manager;

@@ -1,6 +1,7 @@
 #include "coloring/finish/Recorder.h"
 
 #include "coloring/picture/GallerySave.h"
+#include "core/GameManager.h"
 #include "core/dialogs/SystemSettingsDialog.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
@@ -73,10 +74,12 @@ Routine Recorder::SaveVideoToDevice_Co() {
         OnVideoSavedFailed();
     } else if (GameSessionData::isFirstSaveFileOnDevice || isGranted) {
         Log::Warning("{}Save Video To Device", TAG);
-        gallery.SaveVideo(video, GetApplication().productName, GallerySave::FileNameForNow("mp4"), *this,
-                          [this](bool success, const Path& path) {
+        // The save goes on when the player leaves the scene, and its result is still told.
+        gallery.SaveVideo(video, GetApplication().productName, GallerySave::FileNameForNow("mp4"),
+                          *GameManager::Instance, [self = Handle<Recorder>(this)](bool success, const Path& path) {
                               Log::Info("{}Video save result: {} {}", TAG, BoolText(success), path.string());
-                              (success ? OnVideoSavedSuccess : OnVideoSavedFailed)();
+                              if (!self) return GallerySave::AnnounceAfterTheFinishScreen(success);
+                              (success ? self->OnVideoSavedSuccess : self->OnVideoSavedFailed)();
                           });
         GameSessionData::isFirstSaveFileOnDevice = false;
     } else {

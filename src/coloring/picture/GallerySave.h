@@ -10,6 +10,9 @@ namespace Tessarune::Coloring::GallerySave {
 /// Seconds. Lets the button's pressed state show before the save holds the frame up.
 inline constexpr float kDelay = 0.1f;
 
+/// Says how a save ended, when the finish screen that would have said it has gone.
+void AnnounceAfterTheFinishScreen(bool success);
+
 inline std::string FileNameForNow(std::string_view extension) {
     const LocalTime now = GetClock().LocalNow();
     const std::chrono::hh_mm_ss time(now - std::chrono::floor<std::chrono::days>(now));

@@ -5,6 +5,7 @@
 
 #include "coloring/picture/GallerySave.h"
 #include "coloring/picture/LatestFileWrite.h"
+#include "core/GameManager.h"
 #include "core/dialogs/SystemSettingsDialog.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
@@ -139,10 +140,12 @@ Routine PreviewManager::SaveImageToDevice() {
     std::optional<std::string> png =
         co_await OnWorker([path = Pathes::GetPathToShareImage()] { return Files::TryRead(path); });
     if (!png) png = co_await OnWorker([image = CaptureShareImage()] { return Png::Encode(image); });
-    gallery.SaveImage(std::move(*png), GetApplication().productName, GallerySave::FileNameForNow("png"), *this,
-                      [this](bool success, const Path& path) {
+    // The save goes on when the player leaves the scene, and its result is still told.
+    gallery.SaveImage(std::move(*png), GetApplication().productName, GallerySave::FileNameForNow("png"),
+                      *GameManager::Instance, [self = Handle<PreviewManager>(this)](bool success, const Path& path) {
                           Log::Info("Image save result: {} {}", BoolText(success), path.string());
-                          (success ? OnImageSavedSuccess : OnImageSavedFailed)();
+                          if (!self) return GallerySave::AnnounceAfterTheFinishScreen(success);
+                          (success ? self->OnImageSavedSuccess : self->OnImageSavedFailed)();
                       });
     GameSessionData::isFirstSaveFileOnDevice = false;
 }
