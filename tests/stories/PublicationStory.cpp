@@ -207,6 +207,8 @@ TEST_F(PublicationStory, AnUploadThatOutlivesItsDialogOrSceneIsRecordedAndCostsO
     player.Tap("PublicationDialog/Close");
     player.RunSeconds(0.5);
     Release();
+    EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Your art is published!");
+    player.Screenshot("publication-announced-after-its-dialog");
     EXPECT_EQ(Posted(), 1);
     EXPECT_EQ(PlayerItems::Posts(), 1);
     EXPECT_THAT(game().publishedImagesData.files, SizeIs(1));
@@ -220,6 +222,8 @@ TEST_F(PublicationStory, AnUploadThatOutlivesItsDialogOrSceneIsRecordedAndCostsO
     game().LoadMenuScene();
     player.WaitUntil("the menu", [] { return GetStage().IsSceneLoaded("MenuScene"); });
     Release();
+    EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Your art is published!");
+    player.Screenshot("publication-announced-in-the-menu");
     EXPECT_EQ(PlayerItems::Posts(), 0);
 }
 

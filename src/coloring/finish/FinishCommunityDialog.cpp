@@ -12,6 +12,7 @@
 #include "remote/CommunityImagesLoader.h"
 #include "remote/ImageUploader.h"
 #include "remote/PlayerItems.h"
+#include "services/screens/NoticeToast.h"
 
 namespace Tessarune::Coloring {
 namespace {
@@ -34,6 +35,17 @@ Path CachePlayerImage(const std::string& pictureId, const std::string& png) {
         Log::Warning("The published picture was not cached. {}", error.what());
     }
     return file;
+}
+
+/// For an upload that ends when its dialog is closed or gone: the player is told on whatever screen they are.
+Action AnnounceUnlessShown(const FinishCommunityDialog& dialog, bool success) {
+    return [dialog = Handle<const FinishCommunityDialog>(&dialog), success] {
+        if (dialog && dialog->ShowsUploadResults()) return;
+        if (const Handle<NoticeToast>& toast = GameManager::Instance->noticeToast) {
+            toast->Show(success ? "check_circle" : "error",
+                        Translate(success ? "Coloring/Notif/UploadSuccess" : "Coloring/Notif/UploadFailed"));
+        }
+    };
 }
 
 }  // namespace
@@ -181,7 +193,9 @@ void FinishCommunityDialog::PublishImage() {
         .SetFieldName("myimage")
         .OnComplete(*this, [this, pictureId, png] { OnPublishSuccess(CachePlayerImage(pictureId, *png)); })
         .OnComplete(*GameManager::Instance, [] { PlayerItems::TryReducePosts(1); })
+        .OnComplete(*GameManager::Instance, AnnounceUnlessShown(*this, true))
         .OnError(*this, [this] { OnPublishFailed(); })
+        .OnError(*GameManager::Instance, AnnounceUnlessShown(*this, false))
         .Upload();
 }
 

@@ -37,6 +37,8 @@ public:
     void OpenDialog(bool withClick);
     void BackToPlayerArt();
     void OnPublishButtonClick();
+    /// Whether the result of an upload would show here: the dialog is open.
+    bool ShowsUploadResults() const { return static_cast<bool>(currentItem); }
     void OnPostsChanged(int /*posts*/) { UpdatePostCounter(); }
 
     void OnScrollValueChanged(Vec2 position) override;
