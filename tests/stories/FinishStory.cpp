@@ -377,6 +377,18 @@ TEST_F(FinishStory, ASaveStartedJustBeforeLeavingTheFinishScreenEndsAndSaysSo) {
     }
 }
 
+TEST_F(FinishStory, AShareThatWaitsForTheVideoEndsWhenTheFinishScreenHasGone) {
+    player.OpenPicture("fox_color");
+    Paint(3);
+    player.Tap("TopBar/Done");
+    player.RunSeconds(1.2);
+    finish().OnShareVideoButtonClick();
+    finish().HideFinishCanvas();
+    player.WaitUntil("the video", [] { return !finish().recorder->isRecording(); });
+    player.RunSeconds(1);
+    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(1));
+}
+
 TEST_F(FinishStory, SavesThatFailSaySo) {
     FinishFox();
     for (const char* folder : {"Pictures", "Videos"}) Files::Write(player.galleryFolder / folder, "not a folder");
