@@ -377,6 +377,39 @@ TEST_F(FinishStory, ASaveStartedJustBeforeLeavingTheFinishScreenEndsAndSaysSo) {
     }
 }
 
+TEST_F(FinishStory, AVideoStillBeingFinishedWhenThePlayerGoesHomeIsSavedOrSharedAndSaidSo) {
+    for (const bool isShare : {false, true}) {
+        SCOPED_TRACE(isShare ? "share" : "save");
+        // The finished video is held back from its file until the player is in the menu.
+        std::atomic<bool> isHeld = true;
+        Files::SetFaultHook([&isHeld](const Path& path, Files::WriteStep) {
+            for (int tries = 0; tries < 3000 && isHeld && path.filename() == "share_video.mp4"; ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return false;
+        });
+        player.waitsForWork = false;
+        player.StartGame();
+        FinishFox();
+        const std::size_t saved = Album("Videos").size();
+        const std::size_t shared = FakeDevice::shareSheet().requests.size();
+        isShare ? finish().OnShareVideoButtonClick() : player.Tap("SaveVideo");
+        player.Tap("Front/Home");
+        player.WaitForScene("MenuScene");
+        EXPECT_THAT(Album("Videos"), SizeIs(saved));
+        isHeld = false;
+        player.waitsForWork = true;
+        player.RunSeconds(0.5);
+        Files::SetFaultHook({});
+        if (isShare) {
+            EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(shared + 1));
+        } else {
+            EXPECT_THAT(Album("Videos"), SizeIs(saved + 1));
+            EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Saved to your gallery");
+        }
+    }
+}
+
 TEST_F(FinishStory, AShareThatWaitsForTheVideoEndsWhenTheFinishScreenHasGone) {
     player.OpenPicture("fox_color");
     Paint(3);

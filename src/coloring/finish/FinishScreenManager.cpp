@@ -333,10 +333,10 @@ void FinishScreenManager::OnBackToColoringButtonClick() {
     shareBubble->Hide(true);
 }
 
-// The saves and shares run on objects that outlive the finish screen, so that Back does not cut them short.
+// The saves and shares run on the root object, so that neither Back nor Home cuts them short.
 void FinishScreenManager::OnSaveImageClick() {
     PlayClickSound();
-    _manager->previewManager->StartRoutine(_manager->previewManager->SaveImageToDevice());
+    _manager->previewManager->SaveImageToDevice();
 }
 
 void FinishScreenManager::OnSaveVideoClick() {
@@ -351,30 +351,34 @@ void FinishScreenManager::OnShareClick() {
 
 void FinishScreenManager::OnShareImageButtonClick() {
     PlayClickSound();
-    _manager->previewManager->StartRoutine(ShareImage());
+    GameManager::Instance->StartRoutine(ShareImage(_manager->previewManager, Handle<FinishScreenManager>(this)));
 }
 
 void FinishScreenManager::OnShareVideoButtonClick() {
     PlayClickSound();
-    recorder->StartRoutine(ShareVideo(false));
+    GameManager::Instance->StartRoutine(ShareVideo(recorder, Handle<FinishScreenManager>(this), false));
 }
 
 void FinishScreenManager::OnShareToTikTokClick() {
     PlayClickSound();
-    recorder->StartRoutine(ShareVideo(true));
+    GameManager::Instance->StartRoutine(ShareVideo(recorder, Handle<FinishScreenManager>(this), true));
 }
 
-Routine FinishScreenManager::ShareImage() {
-    co_await _manager->previewManager->WaitForSharedImage();
+Routine FinishScreenManager::ShareImage(Handle<PreviewManager> preview, Handle<FinishScreenManager> self) {
+    while (preview && preview->IsWritingSharedImage()) co_await NextFrame();
     const Path image = Pathes::GetPathToShareImage();
-    Files::Exists(image) ? ShareUtils::Share(image) : OnSaveFailed();
+    if (Files::Exists(image)) {
+        ShareUtils::Share(image);
+    } else {
+        self ? self->OnSaveFailed() : GallerySave::AnnounceAfterTheFinishScreen(false);
+    }
 }
 
-Routine FinishScreenManager::ShareVideo(bool toTikTok) {
-    co_await recorder->WaitForVideo();
+Routine FinishScreenManager::ShareVideo(Handle<Recorder> recorder, Handle<FinishScreenManager> self, bool toTikTok) {
+    while (Recorder::IsVideoComing(recorder)) co_await NextFrame();
     const Path video = Pathes::GetPathToShareVideo();
     if (!Files::Exists(video)) {
-        OnSaveFailed();
+        self ? self->OnSaveFailed() : GallerySave::AnnounceAfterTheFinishScreen(false);
     } else if (toTikTok) {
         ShareUtils::ShareToTikTok(video);
     } else {

@@ -25,6 +25,7 @@ class FinishScreenBottomPanel;
 class FinishScreenItemManager;
 class GeneralColoringManager;
 class NextPicturesPanel;
+class PreviewManager;
 class Recorder;
 class ShareBubble;
 
@@ -117,8 +118,9 @@ private:
     void DoShine();
     void DoConfetti();
 
-    Routine ShareImage();
-    Routine ShareVideo(bool toTikTok);
+    /// On the root object, so that a share that the player asked for happens after Back or Home too.
+    static Routine ShareImage(Handle<PreviewManager> preview, Handle<FinishScreenManager> self);
+    static Routine ShareVideo(Handle<Recorder> recorder, Handle<FinishScreenManager> self, bool toTikTok);
     void OnSaveSuccess();
     void OnSaveFailed();
     void AnnounceSave(bool success);

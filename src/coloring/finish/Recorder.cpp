@@ -53,17 +53,22 @@ void Recorder::ResumeRecording() {
     rec().Resume();
 }
 
-Routine Recorder::WaitForVideo() {
-    while (_isRecording || rec().IsFinishing()) co_await NextFrame();
+bool Recorder::IsVideoComing(const Handle<Recorder>& recorder) {
+    return (recorder && recorder->_isRecording) || rec().IsFinishing();
 }
 
 void Recorder::SaveVideoToDevice() {
-    StartRoutine(SaveVideoToDevice_Co());
+    GameManager::Instance->StartRoutine(SaveVideoToDevice_Co(Handle<Recorder>(this)));
 }
 
-Routine Recorder::SaveVideoToDevice_Co() {
+void Recorder::Announce(const Handle<Recorder>& self, bool success) {
+    if (!self) return GallerySave::AnnounceAfterTheFinishScreen(success);
+    (success ? self->OnVideoSavedSuccess : self->OnVideoSavedFailed)();
+}
+
+Routine Recorder::SaveVideoToDevice_Co(Handle<Recorder> self) {
     co_await Seconds(GallerySave::kDelay);
-    co_await WaitForVideo();
+    while (IsVideoComing(self)) co_await NextFrame();
     Platform::Gallery& gallery = *Platform::GetDevice().gallery;
     const bool isGranted = gallery.HasWritePermission(Platform::MediaType::Video);
     Log::Warning("{}Has permission to save Video on device? - {}", TAG, BoolText(isGranted));
@@ -71,20 +76,18 @@ Routine Recorder::SaveVideoToDevice_Co() {
     const Path video = Pathes::GetPathToShareVideo();
     if (!Files::Exists(video)) {
         Log::Warning("{}Video file not exists - {}", TAG, video.string());
-        OnVideoSavedFailed();
+        Announce(self, false);
     } else if (GameSessionData::isFirstSaveFileOnDevice || isGranted) {
         Log::Warning("{}Save Video To Device", TAG);
-        // The save goes on when the player leaves the scene, and its result is still told.
         gallery.SaveVideo(video, GetApplication().productName, GallerySave::FileNameForNow("mp4"),
-                          *GameManager::Instance, [self = Handle<Recorder>(this)](bool success, const Path& path) {
+                          *GameManager::Instance, [self](bool success, const Path& path) {
                               Log::Info("{}Video save result: {} {}", TAG, BoolText(success), path.string());
-                              if (!self) return GallerySave::AnnounceAfterTheFinishScreen(success);
-                              (success ? self->OnVideoSavedSuccess : self->OnVideoSavedFailed)();
+                              Announce(self, success);
                           });
         GameSessionData::isFirstSaveFileOnDevice = false;
     } else {
-        if (systemSettingsDialog) systemSettingsDialog->ShowDialog();
-        OnVideoSavedFailed();
+        if (self && self->systemSettingsDialog) self->systemSettingsDialog->ShowDialog();
+        Announce(self, false);
     }
 }
 

@@ -26,16 +26,19 @@ public:
     void PauseRecording();
     void ResumeRecording();
 
-    /// Ends when the video file is complete or has failed.
-    Routine WaitForVideo();
-    /// Ends in one of the two events.
+    /// Whether the video is still being recorded or finished; once the scene, and `recorder` with it, has gone, only
+    /// the finishing remains.
+    static bool IsVideoComing(const Handle<Recorder>& recorder);
+    /// Ends in one of the two events, or, once the scene has gone, in a notice on the screen the player is on.
     void SaveVideoToDevice();
 
     void OnStart() override;
     void OnDestroyed() override;
 
 private:
-    Routine SaveVideoToDevice_Co();
+    /// On the root object, so that a video still being finished when the player leaves the scene is saved all the same.
+    static Routine SaveVideoToDevice_Co(Handle<Recorder> self);
+    static void Announce(const Handle<Recorder>& self, bool success);
 
     std::string _fileName;
     bool _isRecording = false;

@@ -119,33 +119,41 @@ Routine PreviewManager::WriteSharedImage(Path path) {
     if (!failure.empty()) Log::Error("Cannot write the share image: {}", failure);
 }
 
-Routine PreviewManager::WaitForSharedImage() {
-    if (_sharedImageWrite.IsRunning()) co_await _sharedImageWrite;
+void PreviewManager::SaveImageToDevice() {
+    GameManager::Instance->StartRoutine(SaveImageToDevice_Co(Handle<PreviewManager>(this)));
 }
 
-Routine PreviewManager::SaveImageToDevice() {
+void PreviewManager::Announce(const Handle<PreviewManager>& self, bool success) {
+    if (!self) return GallerySave::AnnounceAfterTheFinishScreen(success);
+    (success ? self->OnImageSavedSuccess : self->OnImageSavedFailed)();
+}
+
+Routine PreviewManager::SaveImageToDevice_Co(Handle<PreviewManager> self) {
     co_await Seconds(GallerySave::kDelay);
     Platform::Gallery& gallery = *Platform::GetDevice().gallery;
     const bool isGranted = gallery.HasWritePermission(Platform::MediaType::Image);
     Log::Warning("Has permission to save Image on device = {}", BoolText(isGranted));
 
     if (!GameSessionData::isFirstSaveFileOnDevice && !isGranted) {
-        if (systemSettingsDialog) systemSettingsDialog->ShowDialog();
-        OnImageSavedFailed();
+        if (self && self->systemSettingsDialog) self->systemSettingsDialog->ShowDialog();
+        Announce(self, false);
         co_return;
     }
     Log::Warning("Save Image To Device");
-    co_await WaitForSharedImage();
-    // The share image has the same bytes as a new render would have; only without its file is the picture drawn again.
+    while (self && self->IsWritingSharedImage()) co_await NextFrame();
+    // The share image has the same bytes as a new render would have; only without its file is the picture drawn again,
+    // which needs the scene.
     std::optional<std::string> png =
         co_await OnWorker([path = Pathes::GetPathToShareImage()] { return Files::TryRead(path); });
-    if (!png) png = co_await OnWorker([image = CaptureShareImage()] { return Png::Encode(image); });
-    // The save goes on when the player leaves the scene, and its result is still told.
+    if (!png && self) png = co_await OnWorker([image = self->CaptureShareImage()] { return Png::Encode(image); });
+    if (!png) {
+        Announce(self, false);
+        co_return;
+    }
     gallery.SaveImage(std::move(*png), GetApplication().productName, GallerySave::FileNameForNow("png"),
-                      *GameManager::Instance, [self = Handle<PreviewManager>(this)](bool success, const Path& path) {
+                      *GameManager::Instance, [self](bool success, const Path& path) {
                           Log::Info("Image save result: {} {}", BoolText(success), path.string());
-                          if (!self) return GallerySave::AnnounceAfterTheFinishScreen(success);
-                          (success ? self->OnImageSavedSuccess : self->OnImageSavedFailed)();
+                          Announce(self, success);
                       });
     GameSessionData::isFirstSaveFileOnDevice = false;
 }

@@ -48,10 +48,11 @@ public:
     /// follows when a worker has compressed and written it. The earlier file goes first, so after a failure, which is
     /// logged, there is none.
     Path MakeSharedImage();
-    /// Ends when that file is there or has failed.
-    Routine WaitForSharedImage();
-    /// Saves the share image to the gallery, or a new render if it has no file. Ends in one of the two events.
-    Routine SaveImageToDevice();
+    /// Until that file is there or has failed.
+    bool IsWritingSharedImage() const { return _sharedImageWrite.IsRunning(); }
+    /// Saves the share image to the gallery, or a new render if it has no file. Ends in one of the two events, or,
+    /// once the scene has gone, in a notice on the screen the player is on.
+    void SaveImageToDevice();
 
     PreviewManager();
     ~PreviewManager() override;
@@ -64,6 +65,9 @@ private:
 
     Image Capture(const RenderTargetPtr& target, std::uint32_t mask);
     Image CaptureShareImage();
+    /// On the root object, so that leaving the scene does not cut the save short.
+    static Routine SaveImageToDevice_Co(Handle<PreviewManager> self);
+    static void Announce(const Handle<PreviewManager>& self, bool success);
     Routine WriteSharedImage(Path path);
 
     /// Through which the two images are drawn, kept so that no capture waits for graphics memory.

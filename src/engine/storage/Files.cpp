@@ -28,8 +28,15 @@ int faultError = ENOSPC;
 }
 
 void BeginStep(const Path& path, WriteStep step) {
-    const std::scoped_lock lock(faultMutex);
-    if (faultHook && faultHook(path, step)) Fail("write", path, faultError);
+    std::function<bool(const Path&, WriteStep)> hook;
+    int error = 0;
+    {
+        const std::scoped_lock lock(faultMutex);
+        hook = faultHook;
+        error = faultError;
+    }
+    // Called outside the lock, so that a hook that holds one write back holds back no other.
+    if (hook && hook(path, step)) Fail("write", path, error);
 }
 
 bool ReadShouldFail(const Path& path) {

@@ -65,7 +65,7 @@ constexpr int kNoRoomError = 28;  // ENOSPC, without the C header in every inclu
 enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
 
 /// For tests: a write fails with the error, by default that of a full disk, at any step for which the hook returns
-/// true. Empty removes it.
+/// true. Empty removes it. The hook runs on the writing thread, and may hold that write back.
 void SetFaultHook(std::function<bool(const Path&, WriteStep)> hook, int error = kNoRoomError);
 
 /// For tests: reading a file fails as on a failing disk when the hook returns true for it. Empty removes it.
