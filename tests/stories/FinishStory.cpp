@@ -12,6 +12,7 @@
 #include "core/layout/DeviceCanvasScaler.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
+#include "core/ui/CommonUiManager.h"
 #include "core/utils/PictureOpener.h"
 #include "engine/base/Strings.h"
 #include "engine/image/Png.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/UiImage.h"
 #include "platform/desktop/DesktopShareSheet.h"
 #include "scenes/Theme.h"
+#include "services/screens/NoticeToast.h"
 #include "support/DecodedVideo.h"
 #include "support/Player.h"
 #include "support/TestHost.h"
@@ -408,6 +410,20 @@ TEST_F(FinishStory, AVideoStillBeingFinishedWhenThePlayerGoesHomeIsSavedOrShared
             EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Saved to your gallery");
         }
     }
+}
+
+TEST_F(FinishStory, ANoticeThatComesUnderTheCoverWaitsUntilTheScreenIsSeen) {
+    // As a save's result does when it ends while an advert or the cover stands between the finish screen and the menu.
+    player.StartGame();
+    CommonUiManager& ui = *GameManager::Instance->uiManager;
+    ui.AnimateTransitionAndDoAction(false, [] {});
+    player.RunSeconds(0.6);
+    GameManager::Instance->noticeToast->Show("check_circle", "Saved to your gallery");
+    player.RunSeconds(1);
+    EXPECT_FALSE(GameManager::Instance->noticeToast->pill->object().IsActive());
+    ui.HideTransitionImage();
+    player.WaitUntil("the cover to go", [&ui] { return !ui.isScreenCovered(); });
+    EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Saved to your gallery");
 }
 
 TEST_F(FinishStory, AShareThatWaitsForTheVideoEndsWhenTheFinishScreenHasGone) {

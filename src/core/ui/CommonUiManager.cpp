@@ -57,9 +57,7 @@ void CommonUiManager::TellPictureNotOpened() {
 }
 
 Routine CommonUiManager::ShowStorageNoticeWhenSeen(Dialogs::StorageNotice notice) {
-    co_await Until([this] {
-        return !splashScreen && !isSceneTransitionActive() && !(storageNotice && storageNotice->isActive());
-    });
+    co_await Until([this] { return !isScreenCovered() && !(storageNotice && storageNotice->isActive()); });
     if (storageNotice) storageNotice->ShowNotice(notice);
 }
 

@@ -34,6 +34,8 @@ public:
     Handle<Dialogs::StorageNoticeDialog> storageNotice;
 
     bool isSceneTransitionActive() const;
+    /// While the splash or the cover, and any advert on it, hides the scene.
+    bool isScreenCovered() const { return splashScreen || isSceneTransitionActive(); }
 
     /// Fades the cover out, lets the splash go when start-up is done, and runs the actions set for this.
     void ShowFirstScene();

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/GameManager.h"
+#include "core/ui/CommonUiManager.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +29,11 @@ std::string Shortened(const Path& folder) {
     return path;
 }
 
+bool IsScreenCovered() {
+    return GameManager::Instance && GameManager::Instance->uiManager &&
+           GameManager::Instance->uiManager->isScreenCovered();
+}
+
 }  // namespace
 
 void NoticeToast::ShowShared(bool linkCopied, const Path& sharedFile) {
@@ -39,6 +46,17 @@ void NoticeToast::ShowShared(bool linkCopied, const Path& sharedFile) {
 }
 
 void NoticeToast::Show(std::string iconName, std::string message, std::string detailText) {
+    _waiting.Stop();
+    if (!IsScreenCovered()) return ShowNow(std::move(iconName), std::move(message), std::move(detailText));
+    _waiting = StartRoutine(ShowWhenSeen(std::move(iconName), std::move(message), std::move(detailText)));
+}
+
+Routine NoticeToast::ShowWhenSeen(std::string iconName, std::string message, std::string detailText) {
+    co_await Until([] { return !IsScreenCovered(); });
+    ShowNow(std::move(iconName), std::move(message), std::move(detailText));
+}
+
+void NoticeToast::ShowNow(std::string iconName, std::string message, std::string detailText) {
     const bool hasDetail = !detailText.empty();
     icon->SetIcon(std::move(iconName));
     text->SetText(std::move(message));

@@ -30,11 +30,16 @@ public:
     Handle<Label> detail;
 
     void ShowShared(bool linkCopied, const Path& sharedFile) override;
-    /// The icon is one of the icon font's names.
+    /// The icon is one of the icon font's names. A message that comes while the cover or an advert hides the screen
+    /// waits until the screen is seen.
     void Show(std::string iconName, std::string message, std::string detailText = {});
 
 private:
+    Routine ShowWhenSeen(std::string iconName, std::string message, std::string detailText);
+    void ShowNow(std::string iconName, std::string message, std::string detailText);
     void MoveToPlace();
+
+    RoutineHandle _waiting;
 };
 
 }  // namespace Tessarune
