@@ -8,15 +8,16 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ToastFade.h"
 #include "engine/ui/UiImage.h"
 
 namespace Tessarune {
 namespace {
 
-constexpr float kFadeSeconds = 0.25f;
-constexpr float kShownSeconds = 2.5f;
+/// Between the fades, as the finish screen's toast holds.
+constexpr float kHoldSeconds = 1;
 /// A folder's path takes longer to read than a word or two.
-constexpr float kWithDetailSeconds = 4;
+constexpr float kWithDetailHoldSeconds = 2.5f;
 
 /// As a file manager's address bar shows a folder under the home folder.
 std::string Shortened(const Path& folder) {
@@ -64,12 +65,9 @@ void NoticeToast::ShowNow(std::string iconName, std::string message, std::string
     detail->object().SetActive(hasDetail);
     MoveToPlace();
 
-    KillTweens(*pill);
     pill->object().SetActive(true);
-    TweenAlpha(*pill, 1, kFadeSeconds);
-    TweenAlpha(*pill, 0, kFadeSeconds)
-        .SetDelay(hasDetail ? kWithDetailSeconds : kShownSeconds)
-        .OnComplete([pill = pill] { pill->object().SetActive(false); });
+    ToastFade::Play(*pill, hasDetail ? kWithDetailHoldSeconds : kHoldSeconds,
+                    Bind([this] { pill->object().SetActive(false); }));
 }
 
 void NoticeToast::MoveToPlace() {
