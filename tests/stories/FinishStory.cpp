@@ -72,6 +72,14 @@ protected:
         player.WaitUntil("the end of the show", [] { return finish().frontCanvasGroup->blocksInput; });
     }
 
+    /// Done, and a moment of the replay, which is being recorded.
+    void DoneAndIntoTheReplay() {
+        player.OpenPicture("fox_color");
+        Paint(3);
+        player.Tap("TopBar/Done");
+        player.RunSeconds(1.2);
+    }
+
     void FinishFox() {
         player.OpenPicture("fox_color");
         Paint(2);
@@ -330,10 +338,7 @@ TEST_F(FinishStory, DoneWorksOnAnUntouchedPictureWithNothingLeftToSuggest) {
 }
 
 TEST_F(FinishStory, ASaveOrShareDuringTheRecordingWaitsForTheWholeVideo) {
-    player.OpenPicture("fox_color");
-    Paint(3);
-    player.Tap("TopBar/Done");
-    player.RunSeconds(1.2);
+    DoneAndIntoTheReplay();
     finish().OnSaveVideoClick();
     finish().OnShareVideoButtonClick();
     player.RunSeconds(0.3);
@@ -427,10 +432,7 @@ TEST_F(FinishStory, ANoticeThatComesUnderTheCoverWaitsUntilTheScreenIsSeen) {
 }
 
 TEST_F(FinishStory, AShareThatWaitsForTheVideoEndsWhenTheFinishScreenHasGone) {
-    player.OpenPicture("fox_color");
-    Paint(3);
-    player.Tap("TopBar/Done");
-    player.RunSeconds(1.2);
+    DoneAndIntoTheReplay();
     finish().OnShareVideoButtonClick();
     finish().HideFinishCanvas();
     player.WaitUntil("the video", [] { return !finish().recorder->isRecording(); });

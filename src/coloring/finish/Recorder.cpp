@@ -62,8 +62,7 @@ void Recorder::SaveVideoToDevice() {
 }
 
 void Recorder::Announce(const Handle<Recorder>& self, bool success) {
-    if (!self) return GallerySave::AnnounceAfterTheFinishScreen(success);
-    (success ? self->OnVideoSavedSuccess : self->OnVideoSavedFailed)();
+    GallerySave::Announce(self, &Recorder::OnVideoSavedSuccess, &Recorder::OnVideoSavedFailed, success);
 }
 
 Routine Recorder::SaveVideoToDevice_Co(Handle<Recorder> self) {

@@ -124,8 +124,7 @@ void PreviewManager::SaveImageToDevice() {
 }
 
 void PreviewManager::Announce(const Handle<PreviewManager>& self, bool success) {
-    if (!self) return GallerySave::AnnounceAfterTheFinishScreen(success);
-    (success ? self->OnImageSavedSuccess : self->OnImageSavedFailed)();
+    GallerySave::Announce(self, &PreviewManager::OnImageSavedSuccess, &PreviewManager::OnImageSavedFailed, success);
 }
 
 Routine PreviewManager::SaveImageToDevice_Co(Handle<PreviewManager> self) {
