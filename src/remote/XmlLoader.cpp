@@ -12,10 +12,15 @@
 namespace Tessarune::Remote {
 namespace {
 
+/// Some thousands of pictures, at a few hundred bytes each: far more than any catalogue holds, and far less than a
+/// host streaming without end would send.
+constexpr std::size_t kLargestCatalogueFile = 4 << 20;
+
 WebRequest Request(std::string_view document, std::string_view fileUrl, int timeout) {
     std::string address = DataHost::Redirect(fileUrl);
     Log::Info("Load xml {} from url - {}", document, address);
-    return WebRequest::Get(std::move(address), timeout);
+    return WebRequest(
+        {.url = std::move(address), .timeout = static_cast<double>(timeout), .largestReply = kLargestCatalogueFile});
 }
 
 /// False, with the reason logged, when the stored copy stays as it was.
