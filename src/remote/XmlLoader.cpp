@@ -61,7 +61,17 @@ void XmlLoader::LoadXmlData() {
 }
 
 void XmlLoader::DownloadXml() {
-    StartRoutine(GetTagsXml(_xmlTagsUrl()));
+    std::erase_if(_downloads, [](const RoutineHandle& download) { return !download.IsRunning(); });
+    _downloads.push_back(StartRoutine(GetTagsXml(_xmlTagsUrl())));
+}
+
+void XmlLoader::GiveUp() {
+    for (const RoutineHandle& download : std::exchange(_downloads, {})) {
+        if (!download.IsRunning()) continue;
+        Log::Error("No time is left to wait for the catalogue; the one on the device is used.");
+        download.Stop();
+        GameManager::Instance->LoadLocalItemsData();
+    }
 }
 
 Routine XmlLoader::GetTagsXml(std::string fileUrl) {
