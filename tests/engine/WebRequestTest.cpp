@@ -287,7 +287,12 @@ TEST_F(WebRequestTest, ARequestIsTimedFromWhenItGetsItsTurnAtTheHost) {
          std::ranges::count_if(ahead, hasBytes) < 3 && std::chrono::steady_clock::now() < limit;) {
         std::this_thread::yield();
     }
-    RunFrames();
+    // Their ends may reach the game a frame or two after their bytes.
+    const auto isDone = [](const WebRequest& request) { return request.IsDone(); };
+    for (int frame = 0; frame < 100 && std::ranges::count_if(ahead, isDone) < 3; ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     RunSeconds(3.8);
     EXPECT_FALSE(last.IsDone());
     RunSeconds(0.3);
