@@ -27,6 +27,10 @@ namespace {
 /// Lets the splash be seen before the first question.
 constexpr double kPermissionDelay = 1;
 constexpr int kProgressForReview = 70;
+/// From launch to a usable menu takes at most 30 s, whatever the hosts do and whatever limits the downloads are given:
+/// what the hosts have not done by then is given up as a failure of theirs would be. The rest of the 30 s is for
+/// starting the program, the splash's fade and the menu's first frames.
+constexpr double kStartDeadline = 20;
 
 std::string RequestedPicture() {
     return GetSettings().at("open");
@@ -51,6 +55,7 @@ void GameManager::OnStart() {
 }
 
 Routine GameManager::RunStartSequence() {
+    StartRoutine(KeepTheStartDeadline());
     config.IncrementSessionId();
     uiManager->ShowFirstScene();
     PlayMusic();
@@ -62,6 +67,14 @@ Routine GameManager::RunStartSequence() {
     if (!GameSessionData::wasRequestNotifCompleted)
         co_await Until([] { return GameSessionData::wasRequestNotifCompleted; });
     consentManager->UpdateConsentStatus();
+}
+
+Routine GameManager::KeepTheStartDeadline() {
+    co_await Seconds(kStartDeadline);
+    // In this order, since the end of the host check starts the other two.
+    hostController->GiveUp();
+    remoteCatalogManager->GiveUp();
+    xmlLoader->GiveUp();
 }
 
 void GameManager::OnHostsChecked() {

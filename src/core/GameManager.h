@@ -72,6 +72,7 @@ public:
 
 private:
     Routine RunStartSequence();
+    Routine KeepTheStartDeadline();
     void OnHostsChecked();
     /// Tells the player once when a file of theirs could not be read and so is not saved over.
     void TellIfFilesAreKept();

@@ -1,7 +1,6 @@
 #include "remote/CommunityCell.h"
 
 #include "core/community/CommunityAddress.h"
-#include "engine/image/ReadPngFile.h"
 #include "engine/net/WebRequest.h"
 #include "remote/CommunityImageCache.h"
 
@@ -57,7 +56,7 @@ void CommunityCell::Reveal(TexturePtr texture, float fadeSeconds) {
 }
 
 Routine CommunityCell::Download(double timeout, float fadeSeconds) {
-    WebResponse reply = co_await WebRequest::GetTexture(address(), timeout, CommunityImageCache::kLargestPictureSide);
+    WebResponse reply = co_await CommunityImageCache::Download(address(), timeout);
     if (!reply.IsSuccess()) {
         Log::Warning("{} - {}", reply.error, address());
         SetLoadErrorIcon();
@@ -68,7 +67,7 @@ Routine CommunityCell::Download(double timeout, float fadeSeconds) {
 }
 
 Routine CommunityCell::Read(std::string path, float fadeSeconds) {
-    std::optional<Image> picture = co_await ReadPngFile(path, CommunityImageCache::kLargestPictureSide);
+    std::optional<Image> picture = co_await CommunityImageCache::Read(path);
     if (picture) {
         Reveal(Texture::FromImage(std::move(*picture)), fadeSeconds);
     } else {

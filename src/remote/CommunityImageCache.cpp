@@ -9,6 +9,10 @@
 namespace Tessarune::Remote::CommunityImageCache {
 namespace {
 
+/// Players' games publish 640×640, and a small file can describe a picture that takes hundreds of megabytes to
+/// decode, so a larger one is refused from its header wherever it comes from.
+constexpr int kLargestPictureSide = 1024;
+
 /// A clear drops the writes queued before it, and waits only for one that is under way. Waiting for the workers
 /// instead would also wait for whatever else they do, such as a long video, with the game frozen.
 struct Writes {
@@ -27,6 +31,18 @@ std::optional<Path> PathOf(std::string_view pictureId, std::string_view fileName
 }
 
 }  // namespace
+
+WebRequest Download(std::string url, double timeout) {
+    return WebRequest({.url = std::move(url),
+                       .timeout = timeout,
+                       .decodesImage = true,
+                       .largestImageSide = kLargestPictureSide,
+                       .isOneOfMany = true});
+}
+
+PictureRead Read(Path file) {
+    return ReadPngFile(std::move(file), kLargestPictureSide);
+}
 
 std::optional<Path> Find(std::string_view pictureId, std::string_view fileName) {
     const std::optional<Path> path = PathOf(pictureId, fileName);

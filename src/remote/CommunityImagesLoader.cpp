@@ -7,6 +7,7 @@
 namespace Tessarune::Remote {
 namespace {
 
+using CommunityServer::kLargestList;
 using CommunityServer::ReadQuery;
 using CommunityServer::UploaderAddress;
 using CommunityServer::WithoutSecrets;
@@ -133,9 +134,9 @@ void CommunityImagesLoader::DownloadTopListImages(const Owner& owner, DataCallba
 
 void CommunityImagesLoader::DownloadImagesData(const std::string& url, const Owner& owner, ReplyCallback onComplete) {
     if (GetApplication().isEditor) Log::Info("{}Load Community Images from url - {}", TAG, WithoutSecrets(url));
-    WebRequest::Get(url, timeout).Then(owner, [onComplete = std::move(onComplete)](const WebResponse& response) {
-        onComplete(ReadList(response));
-    });
+    WebRequest({.url = url, .timeout = static_cast<double>(timeout), .largestReply = kLargestList})
+        .Then(owner,
+              [onComplete = std::move(onComplete)](const WebResponse& response) { onComplete(ReadList(response)); });
 }
 
 }  // namespace Tessarune::Remote

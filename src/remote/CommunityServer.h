@@ -12,6 +12,11 @@ inline constexpr std::string_view DATA = "tessarune-drimsel-data";
 inline constexpr std::string_view DATA_ORSOLIN = "drimsel-orsolin-coloring-book-data";
 inline constexpr std::string_view DATA_KAVIRO = "drimsel-kaviro-coloring-book-data";
 
+/// The most that a reply can weigh, by kind: a list holds some dozens of records of a few hundred bytes, and a count
+/// or an address a line. A reply that grows past its kind's bound is no such reply, however steadily it comes.
+inline constexpr std::size_t kLargestList = 256 << 10;
+inline constexpr std::size_t kLargestLine = 4 << 10;
+
 /// What goes on the wire in place of a key.
 std::string CreateMD5Key(std::string_view key);
 

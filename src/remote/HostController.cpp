@@ -20,10 +20,19 @@ void HostController::CheckAccessToServers(Callback callback) {
     StopAllRoutines();
     GameSessionData::overrideHost = tolvarenix;
     GameSessionData::needOverrideHost = false;
-    StartRoutine(Check(std::move(callback)));
+    _callback = std::move(callback);
+    StartRoutine(Check());
 }
 
-Routine HostController::Check(Callback callback) {
+void HostController::GiveUp() {
+    if (!isChecking) return;
+    Log::Error("{}No time is left to wait for the servers.", TAG);
+    StopAllRoutines();
+    isChecking = false;
+    std::exchange(_callback, {})(false);
+}
+
+Routine HostController::Check() {
     bool answered = false;
     const Callback note = [&answered](bool result) { answered = result; };
 
@@ -36,7 +45,7 @@ Routine HostController::Check(Callback callback) {
         }
     }
     isChecking = false;
-    callback(answered);
+    std::exchange(_callback, {})(answered);
 }
 
 Routine HostController::RequestToServer(std::string host, Callback callback) {

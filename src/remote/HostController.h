@@ -24,10 +24,14 @@ public:
 
     Routine RequestToServer(std::string host, Callback callback);
 
+    /// Ends a check under way as if neither host had answered.
+    void GiveUp();
+
 private:
-    Routine Check(Callback callback);
+    Routine Check();
 
     bool isChecking = false;
+    Callback _callback;
 };
 
 }  // namespace Tessarune::Remote

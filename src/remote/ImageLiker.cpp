@@ -80,7 +80,8 @@ void ImageLiker::Rate(bool isLike) {
 
 Routine ImageLiker::SendGetRequest() {
     const std::string address = LikerAddress(DATA) + ReadQuery({{"pic_id", _pictureId}, {"file_name", _fileName}});
-    const WebResponse reply = co_await WebRequest::Get(address, timeout);
+    const WebResponse reply =
+        co_await WebRequest({.url = address, .timeout = static_cast<double>(timeout), .largestReply = kLargestLine});
     if (reply.IsSuccess()) {
         Log::Info("{}Success get likes info. ({}/{}). Likes - {}", TAG, _pictureId, _fileName,
                   WithoutSecrets(reply.body));
@@ -94,7 +95,10 @@ Routine ImageLiker::SendGetRequest() {
 
 Routine ImageLiker::SendPostRequest(std::string_view folder, bool isLike) {
     const FormPart vote{isLike ? "likeimage" : "dislikeimage", "", _fileName, "text/txt"};
-    const WebResponse reply = co_await WebRequest::Post(LikerAddress(folder), WriteForm(vote, _pictureId), timeout);
+    const WebResponse reply = co_await WebRequest({.url = LikerAddress(folder),
+                                                   .form = WriteForm(vote, _pictureId),
+                                                   .timeout = static_cast<double>(timeout),
+                                                   .largestReply = kLargestLine});
     // Over, either way, before anyone hears of it: a failed vote may be given again at once.
     _isVoting = false;
     if (reply.IsSuccess()) {

@@ -61,8 +61,9 @@ Routine ImageUploader::StartUploading() {
     const FormPart file{_fieldName, _textureBytes, fileName, "image/png"};
     // No overall limit, for a large picture on a slow line; the usual stall limit and least rate give the publish
     // button back when the host falls silent or dribbles.
-    const WebResponse reply = co_await WebRequest::Post(CommunityServer::UploaderAddress(CommunityServer::DATA),
-                                                        CommunityServer::WriteForm(file, _pictureId));
+    const WebResponse reply = co_await WebRequest({.url = CommunityServer::UploaderAddress(CommunityServer::DATA),
+                                                   .form = CommunityServer::WriteForm(file, _pictureId),
+                                                   .largestReply = CommunityServer::kLargestLine});
 
     // The record is filed under the picture and the publisher that its address names, so an address of anything but
     // this picture by this player would file it wrongly.

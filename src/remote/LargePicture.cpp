@@ -1,6 +1,5 @@
 #include "remote/LargePicture.h"
 
-#include "engine/image/ReadPngFile.h"
 #include "remote/CommunityImageCache.h"
 #include "remote/UploadedItem.h"
 
@@ -40,7 +39,7 @@ Routine LargePicture::Change(std::optional<Path> file, TexturePtr standIn, float
 
     TexturePtr texture = std::move(standIn);
     if (file && Files::Exists(*file)) {
-        std::optional<Image> picture = co_await ReadPngFile(*file, CommunityImageCache::kLargestPictureSide);
+        std::optional<Image> picture = co_await CommunityImageCache::Read(*file);
         if (picture) texture = Texture::FromImage(std::move(*picture));
     } else if (!texture) {
         Log::Error("Main image file not exists!{}", file ? " - " + file->string() : "");

@@ -15,6 +15,12 @@ void RemoteCatalogManager::OverrideHostUrl(WebRequestOptions& request) {
     request.url = DataHost::Redirect(request.url);
 }
 
+void RemoteCatalogManager::GiveUp() {
+    if (GameSessionData::wasRemoteCatalogUpdated) return;
+    Log::Warning("[Assets] No time is left to wait for the remote catalogue; its update goes on in the background.");
+    GameSessionData::wasRemoteCatalogUpdated = true;
+}
+
 Routine RemoteCatalogManager::Update() {
     if (GameSessionData::needOverrideHost) {
         Log::Warning("[Assets] Host {} was override to {}.", DataHost::Primary(), GameSessionData::overrideHost);

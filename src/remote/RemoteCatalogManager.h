@@ -16,6 +16,9 @@ public:
 
     static void OverrideHostUrl(WebRequestOptions& request);
 
+    /// Lets the start go on with the catalogue as it is, while the update goes on in the background.
+    void GiveUp();
+
 private:
     Routine Update();
 };

@@ -12,10 +12,15 @@
 namespace Tessarune::Remote {
 namespace {
 
+/// Some thousands of pictures, at a few hundred bytes each: far more than any catalogue holds, and far less than a
+/// host streaming without end would send.
+constexpr std::size_t kLargestCatalogueFile = 4 << 20;
+
 WebRequest Request(std::string_view document, std::string_view fileUrl, int timeout) {
     std::string address = DataHost::Redirect(fileUrl);
     Log::Info("Load xml {} from url - {}", document, address);
-    return WebRequest::Get(std::move(address), timeout);
+    return WebRequest(
+        {.url = std::move(address), .timeout = static_cast<double>(timeout), .largestReply = kLargestCatalogueFile});
 }
 
 /// False, with the reason logged, when the stored copy stays as it was.
@@ -56,7 +61,17 @@ void XmlLoader::LoadXmlData() {
 }
 
 void XmlLoader::DownloadXml() {
-    StartRoutine(GetTagsXml(_xmlTagsUrl()));
+    std::erase_if(_downloads, [](const RoutineHandle& download) { return !download.IsRunning(); });
+    _downloads.push_back(StartRoutine(GetTagsXml(_xmlTagsUrl())));
+}
+
+void XmlLoader::GiveUp() {
+    for (const RoutineHandle& download : std::exchange(_downloads, {})) {
+        if (!download.IsRunning()) continue;
+        Log::Error("No time is left to wait for the catalogue; the one on the device is used.");
+        download.Stop();
+        GameManager::Instance->LoadLocalItemsData();
+    }
 }
 
 Routine XmlLoader::GetTagsXml(std::string fileUrl) {

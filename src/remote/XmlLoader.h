@@ -28,7 +28,12 @@ public:
     Routine GetTagsXml(std::string fileUrl);
     Routine GetDataXml(std::string fileUrl);
 
+    /// Ends every download under way as a failed one ends, in a catalogue load from what is on the device.
+    void GiveUp();
+
 private:
+    std::vector<RoutineHandle> _downloads;
+
     const std::string& _xmlDataUrl() const { return useTestingURL ? xmlDataTest : xmlDataUrlAndroid; }
     const std::string& _xmlTagsUrl() const { return useTestingURL ? xmlTagsTest : xmlTagsUrl; }
 };

@@ -10,6 +10,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/image/Png.h"
+#include "engine/net/Url.h"
 #include "engine/storage/FileDescriptor.h"
 #include "support/EngineTest.h"
 #include "support/RawServer.h"
@@ -77,7 +78,31 @@ protected:
         EXPECT_TRUE(sent.IsDone());
         return sent.response();
     }
+
+    /// Pulses before then would reach no connection.
+    static void WaitForRequests(const TricklingServer& host, std::size_t count) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (host.RequestLines().size() < count && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    /// Game time stands still while the bytes travel, so each pulse is let arrive before the next second is run.
+    static void PulseAndWait(TricklingServer& host, const WebRequest& request, std::size_t bytes) {
+        const std::size_t before = request.downloadedBytes();
+        host.Pulse(bytes);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (request.downloadedBytes() < before + bytes && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::yield();
+        }
+    }
 };
+
+/// One of a page of players' pictures, which share a few of the host's connections.
+WebRequest CommunityPicture(std::string url, int largestSide = Png::kLargestSide) {
+    return WebRequest(
+        {.url = std::move(url), .decodesImage = true, .largestImageSide = largestSide, .isOneOfMany = true});
+}
 
 TEST_F(WebRequestTest, OnlyAWholeAndUsableReplyIsASuccess) {
     const Path secret = dataFolder / "secret.txt";
@@ -194,21 +219,38 @@ TEST_F(WebRequestTest, ARequestEndsWhenItsHostFallsSilentOrOnlyTrickles) {
     EXPECT_EQ(tooLarge.response().error, "The reply is too large") << "before a second has passed";
 }
 
+TEST(Url, ConnectionsAreCountedByHostAsTheNetworkLibraryCountsThem) {
+    const std::vector<std::string> sameHost = {"https://h.org/a", "https://H.ORG:443/b?c", "https://u:p@h.org",
+                                               "HTTPS://h.org:443#x", "http://h.org:443/"};
+    for (const std::string& address : sameHost) EXPECT_EQ(Url::HostKey(address), "h.org:443") << address;
+    EXPECT_EQ(Url::HostKey("http://h.org/"), "h.org:80");
+    EXPECT_EQ(Url::HostKey("https://h.org:8443/"), "h.org:8443");
+    EXPECT_EQ(Url::HostKey("https://[::1]:8443/"), "[::1]:8443");
+    EXPECT_EQ(Url::HostKey("https://127.0.0.1?q=1"), "127.0.0.1:443");
+}
+
 TEST_F(WebRequestTest, PicturesThatNeverArriveLeaveConnectionsForEverythingElse) {
     TestHost host;
     Trust(host.ClientConfig());
-    host.Stall(".png");
+    host.Stall("/picture");
     waitsForWork = false;
+    // However the host is written, it is one host with one set of connections.
+    const std::string otherSpelling = ReplaceAll(host.Url("/"), "https://", "https://player@");
     std::vector<WebRequest> pictures;
-    for (int i = 0; i < 8; ++i) pictures.push_back(WebRequest::GetTexture(host.Url(fmt::format("/{}.png", i))));
+    for (int i = 0; i < 8; ++i) {
+        pictures.push_back(CommunityPicture(i % 2 ? host.Url(fmt::format("/picture{}.png", i))
+                                                  : otherSpelling + fmt::format("picture{}.png", i)));
+    }
     RunSeconds(1);
     const WebRequest list = WebRequest::Get(host.Url("/tags.xml"), 4);
-    for (int frame = 0; frame < 400 && !list.IsDone(); ++frame) {
+    const WebRequest icon = WebRequest::GetTexture(host.Url("/promo/googleplay/icon.png"), 4);
+    for (int frame = 0; frame < 400 && !(list.IsDone() && icon.IsDone()); ++frame) {
         RunFrames();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(list.response().IsSuccess()) << list.response().error;
-    EXPECT_EQ(host.Requests(".png").size(), 4u) << "the others wait for one of the pictures' connections";
+    EXPECT_EQ(host.Requests("icon").size(), 1u) << "an icon is no player's picture, and waits behind none";
+    EXPECT_EQ(host.Requests("/picture").size(), 4u) << "the others wait for one of the pictures' connections";
 
     // Each waiting picture's own limits start only once it has a connection.
     RunSeconds(9.5);
@@ -219,7 +261,7 @@ TEST_F(WebRequestTest, PicturesThatNeverArriveLeaveConnectionsForEverythingElse)
     host.Heal();
 }
 
-TEST_F(WebRequestTest, WaitingBehindRepliesThatArriveDoesNotUseUpATimeOut) {
+TEST_F(WebRequestTest, ARequestIsTimedFromWhenItGetsItsTurnAtTheHost) {
     constexpr int kAhead = 8;
     std::counting_semaphore<> allowedReplies(0);
     RawServer server([&](const std::string&) {
@@ -234,18 +276,89 @@ TEST_F(WebRequestTest, WaitingBehindRepliesThatArriveDoesNotUseUpATimeOut) {
     for (int i = 0; i < kAhead; ++i) ahead.push_back(WebRequest::Get(address));
     const WebRequest last = WebRequest::Get(address, 4);
 
-    for (int answered = 1; answered <= 2; ++answered) {
-        RunSeconds(2.5);
-        allowedReplies.release();
-        const auto hasBytes = [](const WebRequest& request) { return request.downloadedBytes() > 0; };
-        while (std::ranges::count_if(ahead, hasBytes) < answered) std::this_thread::yield();
-    }
-    RunFrames();
-    EXPECT_FALSE(last.IsDone());
+    RunSeconds(6);
+    EXPECT_FALSE(last.IsDone()) << "it waits for one of the host's connections, and that wait is no fault of its own";
 
-    RunSeconds(4.1);
-    EXPECT_EQ(last.response().error, "Request timeout") << "nothing has moved for its whole time-out";
+    // Three replies make room for the two ahead of it and then for it; from then on its limit runs, although the
+    // host, which serves one connection at a time, has not even begun its handshake.
+    allowedReplies.release(3);
+    const auto hasBytes = [](const WebRequest& request) { return request.downloadedBytes() > 0; };
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         std::ranges::count_if(ahead, hasBytes) < 3 && std::chrono::steady_clock::now() < limit;) {
+        std::this_thread::yield();
+    }
+    // Their ends may reach the game a frame or two after their bytes.
+    const auto isDone = [](const WebRequest& request) { return request.IsDone(); };
+    for (int frame = 0; frame < 100 && std::ranges::count_if(ahead, isDone) < 3; ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    RunSeconds(3.8);
+    EXPECT_FALSE(last.IsDone());
+    RunSeconds(0.3);
+    EXPECT_EQ(last.response().error, "Request timeout");
     allowedReplies.release(kAhead);
+}
+
+TEST_F(WebRequestTest, ConnectingCountsAgainstEveryLimitWhileOtherRepliesMove) {
+    TricklingServer host(std::nullopt, TricklingServer::Connections::OneAtATime);
+    Trust(host.ClientConfig());
+    waitsForWork = false;
+    const std::string address = "https://" + host.HostName();
+    const WebRequest served = WebRequest::Get(address + "/first");
+    WaitForRequests(host, 1);
+    const WebRequest limited = WebRequest::Get(address + "/second", 4);
+    const WebRequest patient = WebRequest::Get(address + "/third");
+
+    int limitedEnd = 0;
+    int patientEnd = 0;
+    for (int second = 1; second <= 15 && !patient.IsDone(); ++second) {
+        PulseAndWait(host, served, 2048);
+        RunSeconds(1);
+        if (!limitedEnd && limited.IsDone()) limitedEnd = second;
+        if (!patientEnd && patient.IsDone()) patientEnd = second;
+    }
+    EXPECT_EQ(limited.response().error, "Request timeout");
+    EXPECT_NEAR(limitedEnd, 4, 1) << "its own limit";
+    EXPECT_EQ(patient.response().error, "Request timeout");
+    EXPECT_NEAR(patientEnd, 10, 1) << "the usual stall limit: a handshake that never begins moves no byte";
+    EXPECT_FALSE(served.IsDone()) << "a steady reply at twice the least rate goes on";
+}
+
+TEST_F(WebRequestTest, TheLeastRateIsJudgedOverTheLastSecondsAndEachKindOfReplyIsBounded) {
+    struct Case {
+        std::string name;
+        std::optional<std::size_t> announcedLength;
+        std::function<std::size_t(int second)> bytesAt;
+        bool isPicture;
+        std::string error;
+        int lastSecond;
+    };
+    const std::vector<Case> cases = {
+        {"a burst, then a byte every five seconds", std::nullopt,
+         [](int second) -> std::size_t { return second == 0 ? 60 << 10 : second % 5 == 0; }, false,
+         "The host answers too slowly", 11},
+        {"a picture at twice the least rate, longer than any picture of its size", std::nullopt,
+         [](int) -> std::size_t { return 2048; }, true, "The reply is too large", 40},
+        {"a slow but steady reply that ends", 30 << 10, [](int) -> std::size_t { return 2048; }, false, "", 16},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TricklingServer host(test.announcedLength);
+        Trust(host.ClientConfig());
+        waitsForWork = false;
+        const std::string address = "https://" + host.HostName() + "/reply";
+        // No PNG of 16 pixels a side weighs 80 KiB.
+        const WebRequest reply = test.isPicture ? CommunityPicture(address, 16) : WebRequest::Get(address);
+        WaitForRequests(host, 1);
+        int second = 0;
+        for (; second <= 200 && !reply.IsDone(); ++second) {
+            if (const std::size_t bytes = test.bytesAt(second)) PulseAndWait(host, reply, bytes);
+            RunSeconds(1);
+        }
+        EXPECT_EQ(reply.response().error, test.error);
+        EXPECT_LE(second, test.lastSecond);
+    }
 }
 
 TEST_F(WebRequestTest, AnUploadStallsOnlyWhenNoByteMovesEitherWay) {

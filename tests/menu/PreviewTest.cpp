@@ -1,4 +1,5 @@
 #include "core/session/Pathes.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Workers.h"
 #include "engine/image/Png.h"
 #include "menu/gallery/ImageCellVH.h"
@@ -6,6 +7,7 @@
 #include "remote/CommunityImageCache.h"
 #include "scenes/menu/PictureCell.h"
 #include "support/EngineTest.h"
+#include "support/RawServer.h"
 
 namespace Tessarune::Menu {
 namespace {
@@ -128,6 +130,51 @@ TEST_F(PreviewTest, LeavingTheMenuDoesNotWaitForTheWorkersOtherJobs) {
     EXPECT_FALSE(hasEnded);
     isReleased = true;
     GetWorkers().Wait();
+}
+
+Routine ReadCommunityPicture(Path file, std::optional<std::optional<Image>>* read) {
+    *read = co_await Remote::CommunityImageCache::Read(std::move(file));
+}
+
+// Every way in to a community picture, downloaded or read, goes through the cache, which holds it to the size of a
+// player's picture, so no caller has a limit of its own to pass or to forget.
+TEST_F(PreviewTest, EveryCommunityPictureIsHeldToWhatAPlayersPictureCanBe) {
+    namespace Cache = Remote::CommunityImageCache;
+    RawServer server([](const std::string& request) {
+        return RawServer::Reply(PngOfWidth(Contains(request, "/wide") ? 1025 : 1024));
+    });
+    options.settings.MergeText(server.ClientConfig());
+    StartEngine();
+    for (const std::string path : {"/7_fox_color/user.png", "/7_fox_color/wide/user.png"}) {
+        const WebRequest download = Cache::Download("https://" + server.HostName() + path, 0);
+        ASSERT_TRUE(RunUntil([&download] { return download.IsDone(); }));
+        EXPECT_EQ(download.response().IsSuccess(), !Contains(path, "wide")) << path;
+    }
+    for (const int width : {1024, 1025}) {
+        const Path file = dataFolder.path() / fmt::format("{}.png", width);
+        Files::Write(file, PngOfWidth(width));
+        std::optional<std::optional<Image>> read;
+        NewObject().Add<Component>().StartRoutine(ReadCommunityPicture(file, &read));
+        ASSERT_TRUE(RunUntil([&read] { return read.has_value(); }));
+        EXPECT_EQ(read->has_value(), width == 1024) << width;
+    }
+
+    TricklingServer endless;
+    options.settings.MergeText(endless.ClientConfig());
+    StartEngine();
+    waitsForWork = false;
+    const WebRequest download = Cache::Download("https://" + endless.HostName() + "/7_fox_color/user.png", 0);
+    for (int second = 0; second < 60 && !download.IsDone(); ++second) {
+        const std::size_t before = download.downloadedBytes();
+        endless.Pulse(256 << 10);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (download.downloadedBytes() == before && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::yield();
+        }
+        RunSeconds(1);
+    }
+    EXPECT_EQ(download.response().error, "The reply is too large");
+    EXPECT_GT(download.downloadedBytes(), 1024u * 1024 * 4) << "room for a whole picture of that size";
 }
 
 }  // namespace

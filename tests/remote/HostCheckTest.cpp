@@ -49,5 +49,26 @@ TEST_F(HostCheckTest, OnlyASuccessCountsAsAnAnswerAndTheFallbackIsTriedOnlyWitho
     }
 }
 
+// The start's deadline ends a check that the hosts hold up.
+TEST_F(HostCheckTest, ACheckGivenUpEndsOnceAsIfNeitherHostAnswered) {
+    StartGame();
+    HostController& check = *game().hostController;
+    host.Stall("");
+    waitsForWork = false;
+    std::vector<bool> heard;
+    check.CheckAccessToServers([&heard](bool result) { heard.push_back(result); });
+    RunSeconds(1);
+    check.GiveUp();
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_FALSE(GameSessionData::needOverrideHost);
+    EXPECT_EQ(GameSessionData::overrideHost, check.tolvarenix);
+
+    host.Heal();
+    waitsForWork = true;
+    RunSeconds(10);
+    check.GiveUp();
+    EXPECT_EQ(heard, std::vector<bool>{false}) << "the abandoned probe answers no one";
+}
+
 }  // namespace
 }  // namespace Tessarune::Remote

@@ -67,5 +67,33 @@ TEST_F(PlayerStory, AHostThatTricklesEveryReplyCannotKeepTheStartFromTheMenu) {
     EXPECT_FALSE(GameManager::Instance->itemsData->allItems.empty()) << "the catalogue that ships with the game";
 }
 
+/// Starts the game against a host that streams every reply at twice the least rate, and never ends one.
+void ReachTheMenuFrom(Player& player, TricklingServer& host, std::string_view screenshot, std::string_view settings) {
+    player.options.settings.MergeText(host.ClientConfig());
+    player.options.settings.MergeText(settings);
+    player.waitsForWork = false;
+    player.LaunchGame();
+    const std::string menu = GameManager::Instance->config.scenesConfig.menuScene;
+    int frames = 0;
+    const int kFramesASecond = static_cast<int>(1 / player.clock.step);
+    player.WaitUntil("the menu within 30 seconds", [&] {
+        if (++frames % kFramesASecond == 0) host.Pulse(2048);
+        return Player::ShowsScene(menu);
+    });
+    player.Screenshot(screenshot);
+    EXPECT_FALSE(GameManager::Instance->itemsData->allItems.empty()) << "the catalogue that ships with the game";
+}
+
+TEST_F(PlayerStory, AHostThatStreamsEveryReplyWithoutEndCannotKeepTheStartFromTheMenu) {
+    TricklingServer host;
+    // The catalogue download's own limit is no part of what keeps the start short.
+    ReachTheMenuFrom(player, host, "start-endless-replies", R"({"catalogueDownload": {"timeout": 0}})");
+}
+
+TEST_F(PlayerStory, AHostThatServesOneConnectionAtATimeCannotKeepTheStartFromTheMenu) {
+    TricklingServer host(std::nullopt, TricklingServer::Connections::OneAtATime);
+    ReachTheMenuFrom(player, host, "start-one-connection-at-a-time", "{}");
+}
+
 }  // namespace
 }  // namespace Tessarune

@@ -154,9 +154,12 @@ struct TricklingServer::State {
     FileDescriptor listener{socket(AF_INET, SOCK_STREAM, 0)};
     int port = 0;
 
+    bool isOneAtATime = false;
+
     mutable std::mutex mutex;
     std::condition_variable pulsed;
-    long pulses = 0;
+    /// The bytes of each pulse so far.
+    std::vector<std::size_t> pulses;
     bool isStopping = false;
     std::vector<std::string> requestLines;
     /// Of the connections still open, so that stopping can cut them.
@@ -169,13 +172,18 @@ struct TricklingServer::State {
         while (true) {
             const int client = accept(listener.number(), nullptr, nullptr);
             if (client < 0) return;
-            const std::scoped_lock lock(mutex);
+            std::unique_lock lock(mutex);
             if (isStopping) {
                 close(client);
                 return;
             }
             clients.push_back(client);
-            threads.emplace_back([this, client] { Serve(FileDescriptor(client)); });
+            if (isOneAtATime) {
+                lock.unlock();
+                Serve(FileDescriptor(client));
+            } else {
+                threads.emplace_back([this, client] { Serve(FileDescriptor(client)); });
+            }
         }
     }
 
@@ -189,24 +197,28 @@ struct TricklingServer::State {
             return;
         }
         requestLines.emplace_back(request.substr(0, request.find("\r\n")));
+        // Every pulse after the request line is seen reaches this connection.
+        std::size_t sent = pulses.size();
         lock.unlock();
 
         bool isOpen = SSL_write(connection.get(), head.data(), static_cast<int>(head.size())) > 0;
         lock.lock();
-        for (long sent = pulses; isOpen;) {
-            pulsed.wait(lock, [&] { return isStopping || pulses > sent; });
+        while (isOpen) {
+            pulsed.wait(lock, [&] { return isStopping || pulses.size() > sent; });
             if (isStopping) break;
-            ++sent;
+            const std::string bytes(pulses[sent++], 'x');
             lock.unlock();
-            isOpen = SSL_write(connection.get(), "x", 1) > 0;
+            isOpen = SSL_write(connection.get(), bytes.data(), static_cast<int>(bytes.size())) > 0;
             lock.lock();
         }
         std::erase(clients, client.number());
     }
 };
 
-TricklingServer::TricklingServer(std::optional<std::size_t> announcedLength) : _state(std::make_unique<State>()) {
+TricklingServer::TricklingServer(std::optional<std::size_t> announcedLength, Connections connections)
+    : _state(std::make_unique<State>()) {
     std::signal(SIGPIPE, SIG_IGN);
+    _state->isOneAtATime = connections == Connections::OneAtATime;
     _state->head = announcedLength ? fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", *announcedLength)
                                    : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
     GiveOwnCertificate(_state->tls.get(), _state->folder / "certificate.pem");
@@ -226,10 +238,10 @@ TricklingServer::~TricklingServer() {
     for (std::thread& thread : _state->threads) thread.join();
 }
 
-void TricklingServer::Pulse() {
+void TricklingServer::Pulse(std::size_t bytes) {
     {
         const std::scoped_lock lock(_state->mutex);
-        ++_state->pulses;
+        _state->pulses.push_back(bytes);
     }
     _state->pulsed.notify_all();
 }

@@ -36,16 +36,20 @@ private:
     std::unique_ptr<State> _state;
 };
 
-/// A TLS host on loopback that answers every request, on any number of connections at once, with a head and then a
-/// body of one byte for each Pulse: the host that holds a request open without ever stalling. The body ends only with
-/// the connection, unless a length is announced.
+/// A TLS host on loopback that answers every request with a head and then a body that grows by a few bytes for each
+/// Pulse: the host that holds a request open without ever stalling. The body ends only with the connection, unless a
+/// length is announced. It takes any number of connections at once, or, as a host with a single worker does, one
+/// after the other, leaving the rest waiting in its backlog before their handshake.
 class TricklingServer {
 public:
-    explicit TricklingServer(std::optional<std::size_t> announcedLength = std::nullopt);
+    enum class Connections { AllAtOnce, OneAtATime };
+
+    explicit TricklingServer(std::optional<std::size_t> announcedLength = std::nullopt,
+                             Connections connections = Connections::AllAtOnce);
     ~TricklingServer();
 
-    /// Sends one more byte on every connection that has been answered.
-    void Pulse();
+    /// Sends `bytes` more on every connection that has been answered.
+    void Pulse(std::size_t bytes = 1);
 
     /// "127.0.0.1:port".
     std::string HostName() const;

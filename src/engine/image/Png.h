@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,18 @@
 namespace Tessarune::Png {
 
 inline constexpr int kLargestSide = 4096;
+
+/// The most that a PNG of at most `side` pixels a side weighs when it is written sensibly: rows of 8-bit RGBA, each
+/// with its filter byte, stored without compression, and room for the chunks around them. A reply that is to be such
+/// a picture and grows past this is no picture.
+constexpr std::size_t LargestFileSize(int side) {
+    const auto pixels = static_cast<std::size_t>(side);
+    const std::size_t rows = pixels * (1 + 4 * pixels);
+    constexpr std::size_t kStoredBlock = 65535;
+    constexpr std::size_t kBlockHead = 5;
+    constexpr std::size_t kRoomForChunks = 64 << 10;
+    return rows + (rows / kStoredBlock + 1) * kBlockHead + kRoomForChunks;
+}
 
 struct Size {
     int width = 0;

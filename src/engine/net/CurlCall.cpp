@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/base/Strings.h"
 #include "engine/net/CurlLibrary.h"
 #include "engine/net/Transfer.h"
@@ -23,6 +25,14 @@ void FreeUrl(CURLU* url) {
 
 void FreeText(char* text) {
     Curl().free(text);
+}
+
+std::optional<double> ConnectLimit(const WebRequestOptions& options) {
+    std::optional<double> limit;
+    for (const double candidate : {options.timeout, options.stallTimeout}) {
+        if (candidate > 0) limit = std::min(candidate, limit.value_or(candidate));
+    }
+    return limit;
 }
 
 bool IsLoopback(const std::string& address) {
@@ -65,8 +75,11 @@ CURL* CurlCall::Start(const Path& caFile) {
     Curl().easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
     Curl().easy_setopt(easy, CURLOPT_MAXAGE_CONN, kLongestIdleSeconds);
     Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    Curl().easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CurlCall::OnConnected);
-    Curl().easy_setopt(easy, CURLOPT_PREREQDATA, this);
+    // Connecting and the handshake move none of the bytes that are watched, so the stall limit bounds them, and
+    // curl gives up as soon as the request would.
+    if (const std::optional<double> limit = ConnectLimit(options)) {
+        Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(*limit * 1000)));
+    }
     Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlCall::OnBytes);
     Curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
     // A reply announced larger than it may be fails at once, not after however long the host takes to send it.
@@ -113,11 +126,6 @@ void CurlCall::AttachForm() {
     // Asking leave to send the body costs a round trip.
     _headers.reset(Curl().slist_append(nullptr, "Expect:"));
     Curl().easy_setopt(_easy.get(), CURLOPT_HTTPHEADER, _headers.get());
-}
-
-int CurlCall::OnConnected(void* call, char*, char*, int, int) {
-    static_cast<CurlCall*>(call)->_exchange->hasConnection = true;
-    return CURL_PREREQFUNC_OK;
 }
 
 std::size_t CurlCall::OnBytes(const char* bytes, std::size_t size, std::size_t count, void* call) {

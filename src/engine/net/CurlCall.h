@@ -24,7 +24,6 @@ public:
     bool IsCancelled() const;
 
 private:
-    static int OnConnected(void* call, char*, char*, int, int);
     static std::size_t OnBytes(const char* bytes, std::size_t size, std::size_t count, void* call);
     static int OnProgress(void* call, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent);
 

@@ -12,7 +12,8 @@ struct Exchange;
 /// rate a download. Exchanges that are still running when it goes are dropped.
 class NetworkThread {
 public:
-    /// How many connections one host gets at once; later requests to it wait for one.
+    /// How many connections one host gets at once. The web client hands a host no more requests than this, so that
+    /// none waits inside the library, where its turn could not be seen.
     static constexpr long kConnectionsPerHost = 6;
 
     explicit NetworkThread(Path caFile);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 
 #include "engine/net/WebRequest.h"
 
@@ -14,7 +15,6 @@ struct Exchange {
     std::atomic<std::size_t> receivedBytes = 0;
     /// Of the request's body.
     std::atomic<std::size_t> sentBytes = 0;
-    std::atomic<bool> hasConnection = false;
     std::atomic<bool> isCancelled = false;
     std::atomic<bool> hasEnded = false;
 
@@ -30,13 +30,18 @@ struct Transfer {
     std::function<void(const WebResponse&)> callback;
     std::shared_ptr<const bool> ownerLife;
     /// Whose connections it takes.
-    std::string origin;
+    std::string hostKey;
 
+    /// Set when it is handed to the network.
     double startTime = 0;
     double lastProgressTime = 0;
     std::size_t seenBytes = 0;
-    /// It had no connection when the last frame looked.
-    bool isQueued = true;
+    struct Progress {
+        double time = 0;
+        std::size_t bytes = 0;
+    };
+    /// Where the bytes stood each time they moved, from the last one before the least rate's window on.
+    std::deque<Progress> progress;
     bool isAbandoned = false;
     bool isDone = false;
 

@@ -11,7 +11,8 @@ std::string PercentEncode(std::string_view text);
 /// True for an http or https address without control characters: the only kind that is ever fetched.
 bool IsWebAddress(std::string_view address);
 
-/// The scheme, host and port, lower case, which tell whose connections a request takes: "https://a.org:8443".
-std::string Origin(std::string_view address);
+/// The host and port, lower case and with the scheme's port filled in, by which the network library counts a host's
+/// connections: "a.org:443" for "https://user@A.org/x" and for "https://a.org:443" alike.
+std::string HostKey(std::string_view address);
 
 }  // namespace Tessarune::Url

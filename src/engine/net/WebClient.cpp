@@ -11,9 +11,9 @@
 namespace Tessarune {
 namespace {
 
-/// Pictures come many at a time and from hosts that may accept and then say nothing. Leaving a host's last two
-/// connections to everything else means that a page of such pictures never holds back a list, a vote or an upload.
-constexpr long kPictureConnectionsPerHost = NetworkThread::kConnectionsPerHost - 2;
+/// Pictures of players come many at a time and from hosts that may accept and then say nothing. Leaving a host's last
+/// two connections to everything else means that a page of such pictures never holds back a list, a vote or an upload.
+constexpr long kConnectionsPerHostForMany = NetworkThread::kConnectionsPerHost - 2;
 
 void Finish(Transfer& transfer, WebResponse response) {
     if (!response.IsSuccess()) response.body.clear();
@@ -24,20 +24,20 @@ void Finish(Transfer& transfer, WebResponse response) {
 }
 
 /// Why the request must end now, if it must.
-std::optional<std::string> FindTimeOut(const Transfer& transfer) {
+std::optional<std::string> FindTimeOut(Transfer& transfer) {
     const WebRequestOptions& options = transfer.exchange->options;
     const double now = GameTime();
     const auto hasPassed = [now](double limit, double since) { return limit > 0 && now - since >= limit; };
     if (hasPassed(options.timeout, transfer.startTime) || hasPassed(options.stallTimeout, transfer.lastProgressTime)) {
         return "Request timeout";
     }
-    // An average over the whole exchange, so that a reply the host thinks about for a while after a quick upload is
-    // no trickle, and a host that dribbles out a reply of any size is caught in the end.
-    const double ratedSeconds = now - transfer.startTime - WebRequestOptions::kLeastRateGrace;
-    if (options.leastRate > 0 && ratedSeconds > 0 &&
-        static_cast<double>(transfer.seenBytes) < options.leastRate * ratedSeconds) {
-        return "The host answers too slowly";
-    }
+    // Over the last seconds alone, so that bytes sent long ago, however many, buy no time now.
+    const double windowStart = now - WebRequestOptions::kLeastRateWindow;
+    if (options.leastRate <= 0 || windowStart < transfer.startTime) return std::nullopt;
+    std::deque<Transfer::Progress>& progress = transfer.progress;
+    while (progress.size() > 1 && progress[1].time <= windowStart) progress.pop_front();
+    const auto moved = static_cast<double>(transfer.seenBytes - progress.front().bytes);
+    if (moved < options.leastRate * WebRequestOptions::kLeastRateWindow) return "The host answers too slowly";
     return std::nullopt;
 }
 
@@ -53,38 +53,42 @@ WebClient::~WebClient() = default;
 
 std::shared_ptr<Transfer> WebClient::Send(WebRequestOptions options) {
     if (!_network) _network = std::make_unique<NetworkThread>(_caFile);
-    auto transfer = std::make_shared<Transfer>();
-    transfer->exchange = std::make_shared<Exchange>(std::move(options));
-    transfer->origin = Url::Origin(transfer->exchange->options.url);
-    // While replies are delivered the count of pictures under way is not yet whole.
-    if (transfer->exchange->options.decodesImage && (_isDelivering || !HasRoomForPicture(transfer->origin))) {
-        _heldPictures.push_back(transfer);
-    } else {
-        Start(transfer);
+    if (options.decodesImage) {
+        options.largestReply = std::min(options.largestReply, Png::LargestFileSize(options.largestImageSide));
     }
+    auto transfer = std::make_shared<Transfer>();
+    transfer->hostKey = Url::HostKey(options.url);
+    transfer->exchange = std::make_shared<Exchange>(std::move(options));
+    _waiting.push_back(transfer);
+    // While replies are delivered the count of requests under way is not yet whole.
+    if (!_isDelivering) StartWaiting();
     return transfer;
 }
 
 void WebClient::Start(const std::shared_ptr<Transfer>& transfer) {
     transfer->startTime = transfer->lastProgressTime = GameTime();
+    transfer->progress = {{.time = transfer->startTime}};
     _network->Add(transfer->exchange);
     _transfers.push_back(transfer);
 }
 
-bool WebClient::HasRoomForPicture(const std::string& origin) const {
-    const auto isPictureThere = [&origin](const auto& transfer) {
-        return transfer->exchange->options.decodesImage && transfer->origin == origin;
+bool WebClient::HasRoomFor(const Transfer& transfer) const {
+    const auto countThere = [&](bool onlyMany) {
+        return std::ranges::count_if(_transfers, [&](const auto& other) {
+            return other->hostKey == transfer.hostKey && (!onlyMany || other->exchange->options.isOneOfMany);
+        });
     };
-    return std::ranges::count_if(_transfers, isPictureThere) < kPictureConnectionsPerHost;
+    if (countThere(false) >= NetworkThread::kConnectionsPerHost) return false;
+    return !transfer.exchange->options.isOneOfMany || countThere(true) < kConnectionsPerHostForMany;
 }
 
-void WebClient::StartHeldPictures() {
-    for (const auto& transfer : std::exchange(_heldPictures, {})) {
+void WebClient::StartWaiting() {
+    for (const auto& transfer : std::exchange(_waiting, {})) {
         if (!transfer->IsWanted()) continue;
-        if (HasRoomForPicture(transfer->origin)) {
+        if (HasRoomFor(*transfer)) {
             Start(transfer);
         } else {
-            _heldPictures.push_back(transfer);
+            _waiting.push_back(transfer);
         }
     }
 }
@@ -106,22 +110,16 @@ void WebClient::DeliverFinished() {
         }
     }
     _isDelivering = false;
-    StartHeldPictures();
+    StartWaiting();
 }
 
 void WebClient::NoteProgress() {
-    bool isLineMoving = false;
+    const double now = GameTime();
     for (const auto& transfer : _transfers) {
         const std::size_t bytes = transfer->exchange->receivedBytes + transfer->exchange->sentBytes;
         if (std::exchange(transfer->seenBytes, bytes) == bytes) continue;
-        transfer->lastProgressTime = GameTime();
-        isLineMoving = true;
-    }
-    // Waiting for a connection behind replies that are arriving is no fault of the request. Behind a host that has
-    // gone silent the clocks run on, so that the whole queue fails together.
-    for (const auto& transfer : _transfers) {
-        if (isLineMoving && transfer->isQueued) transfer->startTime = transfer->lastProgressTime = GameTime();
-        transfer->isQueued = !transfer->exchange->hasConnection;
+        transfer->lastProgressTime = now;
+        transfer->progress.push_back({.time = now, .bytes = bytes});
     }
 }
 

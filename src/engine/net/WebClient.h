@@ -6,8 +6,8 @@ namespace Tessarune {
 
 class NetworkThread;
 
-/// Carries the engine's web requests: hands them to the network thread, watches their time-outs on game time and
-/// delivers their replies on the main thread. Game code uses WebRequest.
+/// Carries the engine's web requests: hands them to the network thread as their hosts have connections for them,
+/// watches their time-outs on game time and delivers their replies on the main thread. Game code uses WebRequest.
 class WebClient {
 public:
     /// `caFile`, unless empty, holds certificates to trust besides the system's.
@@ -16,13 +16,13 @@ public:
 
     std::shared_ptr<Transfer> Send(WebRequestOptions options);
 
-    bool IsBusy() const { return !_transfers.empty() || !_heldPictures.empty(); }
+    bool IsBusy() const { return !_transfers.empty() || !_waiting.empty(); }
     void DeliverFinished();
 
 private:
     void Start(const std::shared_ptr<Transfer>& transfer);
-    bool HasRoomForPicture(const std::string& origin) const;
-    void StartHeldPictures();
+    bool HasRoomFor(const Transfer& transfer) const;
+    void StartWaiting();
     void NoteProgress();
     void Cancel(Transfer& transfer);
     void Receive(const std::shared_ptr<Transfer>& transfer);
@@ -31,8 +31,9 @@ private:
     /// Started by the first request.
     std::unique_ptr<NetworkThread> _network;
     std::vector<std::shared_ptr<Transfer>> _transfers;
-    /// Pictures waiting for one of the connections that pictures may take, oldest first. Their clocks have not started.
-    std::vector<std::shared_ptr<Transfer>> _heldPictures;
+    /// Requests waiting for one of the connections that they may take, oldest first. Their clocks have not started.
+    /// The network library would queue them as well, but it would not say when their turn came.
+    std::vector<std::shared_ptr<Transfer>> _waiting;
     bool _isDelivering = false;
     Owner _owner;
 };

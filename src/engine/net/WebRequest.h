@@ -19,29 +19,35 @@ struct FormPart {
 
 /// Everything that a request can be told. Times are seconds of game time, and 0 means no limit. Every request has the
 /// usual stall limit and least rate unless it is told otherwise, so that no host, silent or trickling, can keep it
-/// waiting for ever; one that must also end by a certain time says so with `timeout`.
+/// waiting for ever; one that must also end by a certain time says so with `timeout`. All of them count from when the
+/// request is handed to the network, connecting and the handshake included: at once, unless it waits its turn for
+/// one of its host's connections.
 struct WebRequestOptions {
     static constexpr std::size_t kUsualLargestReply = 16 << 20;
     static constexpr double kUsualStallTimeout = 10;
     /// Far below any working line, and far above a host that holds a request open with a byte now and then.
     static constexpr double kUsualLeastRate = 1024;
-    /// Left out of the least rate: connecting, the handshake and the host's thinking before it answers.
-    static constexpr double kLeastRateGrace = 10;
+    /// The least rate is judged over this many of the last seconds, once the request has run that long. Connecting,
+    /// the handshake and the host's thinking fit in it, and a burst earns nothing once it has left it.
+    static constexpr double kLeastRateWindow = 10;
 
     std::string url;
     /// With parts the request is a multipart POST, without them a GET.
     std::vector<FormPart> form;
     /// The whole exchange.
     double timeout = 0;
-    /// How long the exchange may stand still: no byte sent and none received.
+    /// How long the exchange may stand still: no byte sent and none received. Connecting is standing still.
     double stallTimeout = kUsualStallTimeout;
-    /// Bytes a second, sent and received together, on average since the exchange began, once its first
-    /// `kLeastRateGrace` seconds have passed.
+    /// Bytes a second, sent and received together, over the last `kLeastRateWindow` seconds.
     double leastRate = kUsualLeastRate;
+    /// What a reply of this kind can weigh. For an image, what a PNG of `largestImageSide` can weigh bounds it too.
     std::size_t largestReply = kUsualLargestReply;
     bool decodesImage = false;
     /// An image with a longer side is a failure, found from its header before it is decoded.
     int largestImageSide = Png::kLargestSide;
+    /// One of many alike that come at once, such as a page of players' pictures. Together they take only some of a
+    /// host's connections, so that nothing else ever waits behind them.
+    bool isOneOfMany = false;
 };
 
 struct WebResponse {

@@ -2,7 +2,6 @@
 
 #include "core/session/Pathes.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/image/ReadPngFile.h"
 #include "engine/net/WebRequest.h"
 #include "menu/gallery/LocalImageDownloader.h"
 #include "remote/CommunityImageCache.h"
@@ -80,14 +79,14 @@ void RemoteImageBehaviour::LoadProgressPreview(const std::string& picName, const
 }
 
 Routine RemoteImageBehaviour::LoadPicFromCache(Path file) {
-    std::optional<Image> image = co_await ReadPngFile(file, Remote::CommunityImageCache::kLargestPictureSide);
+    std::optional<Image> image = co_await Remote::CommunityImageCache::Read(file);
     Reveal(image ? Texture::FromImage(std::move(*image)) : nullptr);
 }
 
 Routine RemoteImageBehaviour::LoadPicFromServer(std::string url, std::string picId, std::string fileName,
                                                 LoadCompleteDelegate onCompleted) {
     loadingCircle->SetActive(true);
-    WebResponse reply = co_await WebRequest::GetTexture(url, 0, Remote::CommunityImageCache::kLargestPictureSide);
+    WebResponse reply = co_await Remote::CommunityImageCache::Download(url, 0);
     if (reply.IsSuccess()) {
         CachingLoadedImage(std::move(reply.body), picId, fileName);
     } else {

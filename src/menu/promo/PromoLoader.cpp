@@ -5,6 +5,12 @@
 #include "engine/net/WebRequest.h"
 
 namespace Tessarune {
+namespace {
+
+/// A list of some apps, an icon's name and a store id each.
+constexpr std::size_t kLargestList = 64 << 10;
+
+}  // namespace
 
 const std::string& PromoLoader::PromoDirURL() const {
     return GameManager::Instance->config.buildMarket == BuildMarket::AppGallery ? promoDirUrlHuawei : promoDirUrlGoogle;
@@ -26,7 +32,8 @@ Routine PromoLoader::DownloadList(std::function<void(const PromoStruct&)> onLoad
     onLoadPromoStarted();
     const std::string address = PromoDirURL() + "data.json";
     Log::Info("{}Try load online promo struct - {}", TAG, address);
-    const WebResponse reply = co_await WebRequest::Get(address, timeout);
+    const WebResponse reply =
+        co_await WebRequest({.url = address, .timeout = static_cast<double>(timeout), .largestReply = kLargestList});
 
     std::optional<PromoStruct> list = PromoStruct::FromJson(reply.body);
     if (!list) {
