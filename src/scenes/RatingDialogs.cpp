@@ -90,6 +90,12 @@ RateUsDialog& BuildRateUsDialog(SceneObject& canvas) {
         .onClick.Add(dialog, &RateUsDialog::OnGoToMarket);
     dialog.rateUsStage = store.Get<CanvasGroup>();
 
+    SceneObject& thanks = AddStage(stages, "Thanks");
+    AddStageNotice(thanks, "favorite", "Dialogs/RateUs/Thanks");
+    AddButton(thanks, "Close", Translate("Dialogs/Ok"), ButtonStyle::Primary)
+        .onClick.Add(dialog, &RateUsDialog::OnLaterButtonClick);
+    dialog.thanksStage = thanks.Get<CanvasGroup>();
+
     SceneObject& email = AddStage(stages, "Email");
     AddStageNotice(email, "mail", "Dialogs/RateUs/Email");
     AddDialogButtons(email, dialog, notNow, {"Write", "Dialogs/RateUs/Email/Confirm"})
