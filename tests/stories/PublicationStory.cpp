@@ -67,6 +67,13 @@ protected:
         return toast;
     }
 
+    /// Sideways, as far as this share of the screen's height, as the community popup's story pulls its strip.
+    void PullStrip(float shareOfHeight) {
+        const Vec2 start = player.CenterOf("Versions");
+        player.Drag(start, start + Vec2(shareOfHeight * GetScreen().size().y, 0), 0.3, 0.2);
+        player.RunSeconds(kSettleSeconds);
+    }
+
     /// Requests that match get no answer, while the game runs on, until Release.
     void Hold(std::string piece) {
         host.Stall(std::move(piece));
@@ -164,8 +171,7 @@ TEST_F(PublicationStory, AFailedPublicationCostsNothingAndRecordsNothing) {
     Files::Write(preview, png);
     host.Heal();
     host.Start();
-    const Vec2 strip = player.CenterOf("Versions");
-    player.Drag(strip, strip + Vec2(100, 0), 0.3, 0.2);
+    PullStrip(0.22f);
     player.WaitFor("NoVersions/Empty");
 
     // A success that follows hard on a failure is not hidden by its toast.
@@ -176,6 +182,20 @@ TEST_F(PublicationStory, AFailedPublicationCostsNothingAndRecordsNothing) {
     player.Tap("Actions/Publish");
     player.RunSeconds(0.5);
     EXPECT_TRUE(player.Sees("Toast/Published"));
+}
+
+// The strip here asks again after the very pull that the community popup's strip asks for: about a fifth of the
+// screen's height of the finger's travel.
+TEST_F(PublicationStory, AFailedListAsksAgainAfterThePullThatThePopupAsksFor) {
+    host.Fail(kVersionsRequest);
+    FinishTulipAndOpenDialog();
+    ASSERT_TRUE(player.Sees("NoVersions/Failed"));
+    host.Heal();
+    PullStrip(0.15f);
+    EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(1));
+    PullStrip(0.22f);
+    EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(2));
+    EXPECT_TRUE(player.Sees("NoVersions/Empty"));
 }
 
 TEST_F(PublicationStory, AHostThatFallsSilentFailsTheUploadAndGivesTheButtonBack) {
