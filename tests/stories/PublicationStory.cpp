@@ -191,10 +191,10 @@ TEST_F(PublicationStory, AFailedListAsksAgainAfterThePullThatThePopupAsksFor) {
     FinishTulipAndOpenDialog();
     ASSERT_TRUE(player.Sees("NoVersions/Failed"));
     host.Heal();
-    PullStrip(0.15f);
-    EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(1));
-    PullStrip(0.22f);
-    EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(2));
+    for (const auto& [shareOfHeight, requests] : {std::pair{0.15f, 1u}, {0.22f, 2u}}) {
+        PullStrip(shareOfHeight);
+        EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(requests)) << shareOfHeight;
+    }
     EXPECT_TRUE(player.Sees("NoVersions/Empty"));
 }
 
