@@ -7,8 +7,11 @@
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
 #include "engine/image/Png.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
 #include "remote/PlayerItems.h"
 #include "stories/MenuStory.h"
+#include "support/Contrast.h"
 
 namespace Tessarune {
 namespace {
@@ -416,6 +419,12 @@ TEST_P(CommunityDialogsLook, EveryStateFitsAndStaysClearOfTheBanner) {
     Dialog().RefreshItems();
     player.RunSeconds(kSettleSeconds);
     player.TapAt(Dialog().strip->items().at(1)->rect().ScreenBounds().center());
+    // Its label is read on its own pale pink, liked or not.
+    const SceneObject& like = player.WaitFor("Actions/Like");
+    const Color32 fill = like.Get<UiImage>()->color().ToColor32();
+    for (const SceneObject* child : like.Children()) {
+        if (const auto* label = child->Get<Label>()) EXPECT_GE(ContrastRatio(label->color().ToColor32(), fill), 4.5);
+    }
     player.Tap("Actions/Like");
     Screenshot("publish-other");
 
