@@ -3,6 +3,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "scenes/CommonDialogs.h"
+#include "scenes/menu/MenuHeader.h"
 
 namespace Tessarune::Scenes {
 namespace {
@@ -111,7 +112,7 @@ FeedbackDialog& BuildFeedbackDialog(SceneObject& canvas) {
     const auto [dialog, card] = AddDialog<FeedbackDialog>(canvas, "FeedbackDialog", UIObjectType::Dialog_Feedback);
     dialog.back = dialog.backImage->object().Add<CanvasGroup>();
     dialog.body = AddGroup(dialog.object(), "Body").object().Add<CanvasGroup>();
-    card.SetParent(dialog.body->object());
+    StandBelowMenuHeader(dialog.body->object(), card);
 
     AddStarredLogo(AddRow(card, "Emblem").object(), kEmblemWidth);
     SceneObject& message = AddColumn(card, "Message").object();
