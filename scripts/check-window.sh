@@ -84,17 +84,14 @@ for round in $(seq "$kills"); do
     echo "Kill $round: $([ "$taps" -gt "$before" ] && echo new || echo old) progress file, every file whole."
 done
 
-# The authors' tool, on a copy of the content.
+# The authors' tool, on a copy of the content: looking at a shipped picture changes none of its files.
 cp -r content "$scratch/content"
 picture="$scratch/content/pictures/11 Flowers/tulip_color"
 ./run prepare --data-dir "$scratch/tool" --content "$scratch/content" "$picture.svg" >"$scratch/log" 2>&1 &
 game=$!
-for _ in $(seq 600); do
-    [ -f "${picture}_info.json" ] && break
-    sleep 0.1
-done
+wait_for_log "Opened tulip_color"
 sleep 1
 kill -TERM "$game"
 wait "$game" || fail "the authors' tool ended with status $? on SIGTERM"
-[ -f "${picture}_numbers.json" ] || fail "the authors' tool saved no labels"
-echo "The authors' tool placed and saved its labels."
+diff -r content "$scratch/content" >&2 || fail "the authors' tool changed the content it only showed"
+echo "The authors' tool opened a picture and left its files as they were."

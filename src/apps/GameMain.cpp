@@ -34,6 +34,7 @@ int main(int argumentCount, char** arguments) {
     CLI::App program("Tessarune, a tap-to-fill colouring game", "tessarune");
     Tessarune::LaunchFlags flags;
     flags.AddTo(program, "tessarune");
+    flags.AddGameFlags(program);
     std::string picture;
     program.add_option("--open", picture, "Start colouring this picture, such as animals/fox_color")
         ->type_name("CATEGORY/NAME");

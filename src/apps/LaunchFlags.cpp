@@ -36,6 +36,9 @@ void LaunchFlags::AddTo(CLI::App& program, std::string_view folderName) {
     program.add_option("--data-dir", dataFolder, "Where progress and settings are kept")
         ->type_name("DIR")
         ->capture_default_str();
+}
+
+void LaunchFlags::AddGameFlags(CLI::App& program) {
     program.add_option("--config", configFiles, "JSON merged over the defaults; repeatable")
         ->type_name("FILE")
         ->allow_extra_args(false);

@@ -13,7 +13,8 @@ class App;
 
 namespace Tessarune {
 
-/// The flags that the game and the authors' tool share, and what they mean for the window and the engine.
+/// The flags of the game and the authors' tool, and what they mean for the window and the engine. Those that a program
+/// does not offer keep their defaults.
 struct LaunchFlags {
     std::string dataFolder;
     std::vector<std::string> configFiles;
@@ -21,8 +22,10 @@ struct LaunchFlags {
     std::string safeArea;
     std::string language;
 
-    /// `folderName` is the default data folder's name under the user's data home.
+    /// The data folder, which both have: `folderName` is its default name under the user's data home.
     void AddTo(CLI::App& program, std::string_view folderName);
+    /// The game's own: its settings, the shape of its screen, a notch and its language.
+    void AddGameFlags(CLI::App& program);
 
     /// Both throw one clear line for a bad value or file.
     WindowOptions ForWindow(std::string title) const;

@@ -37,7 +37,7 @@ void Prepare(const LaunchFlags& flags, const Path& contentFolder, const std::str
     options.screen = {window.size().x, window.size().y};
     SystemClock clock;
     Engine engine(std::move(options), clock);
-    const Game game(Platform::MakeDesktopDevice());
+    const Game game(Platform::MakeDesktopDevice(), Game::Kind::AuthorsTool);
     Scenes::LoadPreparationScene(contentFolder);
     engine.RunFrame();
     GetApplication().targetFrameRate = kFrameRate;

@@ -16,6 +16,7 @@
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
 #include "engine/base/Screen.h"
+#include "engine/picture/Framing.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Motion.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -151,7 +152,7 @@ void GeneralColoringManager::InitParts() {
     }
     // The progress preview, the share image and the finish screen's frame show the square that the catalogue's
     // thumbnail shows.
-    const float offset = GameSessionData::Item->offset;
+    const float offset = ClampFrameOffset(imageSize, GameSessionData::Item->offset);
     if (previewManager) previewManager->InitCamera(imageSize.x, imageSize.y, offset);
     if (finishScreenManager) {
         finishScreenManager->Init(*this);
@@ -203,7 +204,7 @@ void GeneralColoringManager::GlideIntoFrame() {
     // The finish screen has no top bar; its frame keeps clear of the notch alone.
     const float frameY =
         finishScreenManager->GetMiddlePanelLocalPosY() - GetScreen().topInset / 2 / uiManager->canvas->scaleFactor();
-    const float offset = imageSize.x < imageSize.y ? GameSessionData::Item->offset : 0;
+    const float offset = imageSize.x < imageSize.y ? ClampFrameOffset(imageSize, GameSessionData::Item->offset) : 0;
     const Vec3 position(0, size * uiManager->GetImageOffset(frameY) + offset, kFinishCameraZ);
 
     TweenOrthographicSize(camera, size, ColoringConsts::ShowingFinalScreenTime).SetEase(Ease::Linear);

@@ -47,11 +47,16 @@ void GameManager::OnCreated() {
         object().SetParent(GetStage().persistent());
     }
     InitConfigs();
-    Common::PlayerItems::LoadData();
+    if (runsGame) Common::PlayerItems::LoadData();
 }
 
 void GameManager::OnStart() {
-    if (Instance == this) StartRoutine(RunStartSequence());
+    if (Instance != this) return;
+    if (runsGame) {
+        StartRoutine(RunStartSequence());
+    } else {
+        uiManager->ShowFirstScene();
+    }
 }
 
 Routine GameManager::RunStartSequence() {

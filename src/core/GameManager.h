@@ -35,6 +35,9 @@ public:
     Handle<Core::NativeBackController> nativeBackController;
 
     std::filesystem::path builtInCatalogueFolder = InstallFolder() / "content" / "bundled";
+    /// False in the authors' tool, which needs the configuration, the sounds and the shared dialogs but none of the
+    /// player's services: nothing is then checked, asked for or counted, and no remote service is set.
+    bool runsGame = true;
 
     /// Raised after every catalogue load.
     Event<> onDataDeserialized;

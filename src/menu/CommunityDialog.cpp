@@ -7,14 +7,6 @@
 #include "remote/ImageLiker.h"
 
 namespace Tessarune::Dialogs {
-namespace {
-
-/// How far the finger travels, about a fifth of a phone's height as other apps ask, in canvas units so that a refresh
-/// takes the same share of the screen on every screen.
-constexpr float kPullToRefresh = 600;
-
-}  // namespace
-
 void CommunityDialog::OnCreated() {
     VersionsDialog::OnCreated();
     coloringButton->onClick.Add(*this, &CommunityDialog::OnColoringClick);
@@ -24,7 +16,6 @@ void CommunityDialog::OpenDialog(Menu::ImageCellModelPtr model, Action onColorin
     ShowDialog();
     primaryItemModel = std::move(model);
     _onColoringClick = std::move(onColoringButtonClick);
-    valueToRefreshCommunityItems = kPullToRefresh;
     adBadge->SetActive(!primaryItemModel->isUnlocked && primaryItemModel->picType == ItemType::Ads);
     orsolinBadge->SetActive(primaryItemModel->isOrsolinItem);
     kaviroBadge->SetActive(primaryItemModel->isKaviroItem);
@@ -41,7 +32,7 @@ void CommunityDialog::OnColoringClick() {
 }
 
 void CommunityDialog::OnScrollValueChanged(Vec2) {
-    if (strip->FollowPull(strip->PullTravel(), valueToRefreshCommunityItems)) RefreshItems();
+    if (strip->FollowPull()) RefreshItems();
 }
 
 void CommunityDialog::RefreshItems() {

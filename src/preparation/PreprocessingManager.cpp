@@ -67,6 +67,7 @@ Coloring::SVGLayersColorsModifier& PreprocessingManager::colorsModifier() const 
 void PreprocessingManager::OnStart() {
     assetName = asset().name;
     Init();
+    _openedNumbers = NumbersJson();
 }
 
 void PreprocessingManager::OnDisabled() {
@@ -87,9 +88,7 @@ void PreprocessingManager::InitNumbersData() {
 
 ByNumbersPaletteColors PreprocessingManager::InitColorsInfo() const {
     if (Files::Exists(PathToInfo)) return ReadJson<ByNumbersPaletteColors>(PathToInfo);
-    ByNumbersPaletteColors info(GetUniqueColorsCount(asset().layers));
-    Files::Write(PathToInfo, info.ToJson());
-    return info;
+    return ByNumbersPaletteColors(GetUniqueColorsCount(asset().layers));
 }
 
 int PreprocessingManager::GetUniqueColorsCount(Coloring::SvgUtils::Layers layers) {
@@ -198,14 +197,21 @@ void PreprocessingManager::SaveNumbersData(const Path& path) {
     // Throws for a file that was damaged while the picture was open.
     if (Files::Exists(path)) ReadJson<NumbersData>(path);
 
+    const std::string json = NumbersJson();
+    if (json == _openedNumbers) return;
+    Files::Write(path, json);
+    _openedNumbers = json;
+    Log::Info("Saved {}", path.filename().string());
+}
+
+std::string PreprocessingManager::NumbersJson() const {
     NumbersData numbers = _numbersData;
     const auto& labels = numbersManager->GetNumbers();
     numbers.data.resize(labels.size());
     for (std::size_t id = 0; id < labels.size(); ++id) {
         if (labels[id]) numbers.data[id] = {labels[id]->object().position(), labels[id]->size().x};
     }
-    Files::Write(path, numbers.ToJson());
-    Log::Info("Saved {}", path.filename().string());
+    return numbers.ToJson();
 }
 
 Routine PreprocessingManager::MakePreviewCo() {

@@ -64,7 +64,7 @@ public:
 
     /// Reads the labels, or places them if they have no file yet.
     void InitNumbersData();
-    /// Reads the palette's order, and creates its file if there is none.
+    /// Reads the palette's order: the drawing's own order while it has no file. The file is made by the first change.
     ByNumbersPaletteColors InitColorsInfo() const;
     static int GetUniqueColorsCount(Coloring::SvgUtils::Layers layers);
     float GetOffsetForCurrentImage() const;
@@ -78,6 +78,7 @@ public:
     void ChangeColorsInfo(const std::function<void(std::vector<ColorInfo>&)>& change);
 
     void SaveNumbers() { SaveNumbersData(pathToNumbers); }
+    /// Writes nothing while the labels are as the picture opened with them, so that looking changes no file.
     void SaveNumbersData(const Path& path);
 
     Routine MakePreviewCo();
@@ -97,7 +98,12 @@ private:
     void RemoveView();
     Routine RestoreStripPosition();
 
+    /// What the labels would be written as.
+    std::string NumbersJson() const;
+
     NumbersData _numbersData;
+    /// The labels as the picture opened, in the numbers file's words.
+    std::string _openedNumbers;
     bool _isReady = false;
 };
 

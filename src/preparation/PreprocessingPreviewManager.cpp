@@ -24,10 +24,14 @@ void PreprocessingPreviewButton::OnPointerUp(const Pointer& pointer) {
 
 void PreprocessingPreviewManager::SetManager(PreprocessingManager& manager) {
     _manager = manager;
-    // The catalogue keeps the frame's offset along the picture's longer side only (along x for a square), so a move
-    // across it would show in this preview and be gone at the next opening.
+    // The catalogue keeps the frame's offset along the picture's longer side only, so a move across it would show in
+    // this preview and be gone at the next opening. A square picture leaves the frame no room at all.
+    const Vec2 canvas = manager.imageSize;
+    const bool isSquare = canvas.x == canvas.y;
     for (const auto& button : {upMoveCamButton, downMoveCamButton}) button->SetInteractable(IsVertical());
-    for (const auto& button : {leftMoveCamButton, rightMoveCamButton}) button->SetInteractable(!IsVertical());
+    for (const auto& button : {leftMoveCamButton, rightMoveCamButton}) {
+        button->SetInteractable(!IsVertical() && !isSquare);
+    }
 }
 
 void PreprocessingPreviewManager::OnEnabled() {
@@ -77,7 +81,8 @@ void PreprocessingPreviewManager::StartZoom(float step) {
 
 Routine PreprocessingPreviewManager::Move(Vec2 step) {
     for (;;) {
-        object().SetPosition(object().position() + Vec3(step, 0));
+        // Held at the picture's edge, as the game holds an offset that it reads.
+        SetOffset(GetOffset() + step.x + step.y);
         co_await EndOfFrame();
     }
 }

@@ -19,6 +19,8 @@ void PreprocessingSurroundManager::Init(std::string_view fullCollectionName, con
     const CollectionName collection = CollectionName::Parse(fullCollectionName);
     const int id = collection.id.value_or(0);
     const auto listed = PreprocessingItemsData::Instance->itemsData->FindItem(id, assetName);
+    _listed.reset();
+    if (listed) _listed = *listed;
     SetItem(collection.name, id, listed ? *listed : Item(assetName));
 }
 
@@ -64,7 +66,7 @@ void PreprocessingSurroundManager::OnDisabled() {
     Log::Info("Raster Back Image = {}", _item.rasterBack);
     _item.rasterFront = HasRasterFront();
     Log::Info("Raster Front Image = {}", _item.rasterFront);
-    SaveItem(_item);
+    if (!_listed || CatalogueWriter::IsEdited(*_listed, _item)) SaveItem(_item);
     PickBackColor(kBlack);
 }
 

@@ -8,7 +8,8 @@ namespace Tessarune::Preparation {
 class PreprocessingManager;
 
 /// The surroundings of the picture that is being prepared, and its entry in the catalogue. When it is disabled it
-/// writes into the entry what the scene then shows: the back colour, the framing and which layers there are.
+/// writes into the entry what the scene then shows: the back colour, the framing and which layers there are. An entry
+/// that the catalogue already holds just so is not written again.
 class PreprocessingSurroundManager : public Coloring::ColoringSurroundManager {
 public:
     /// Takes the picture's entry from the loaded catalogue, or begins a new one.
@@ -34,6 +35,8 @@ public:
 private:
     Handle<PreprocessingManager> _manager;
     Struct::Yastrel::LibraryItem _item;
+    /// The entry as the catalogue holds it; none for a picture that it does not list yet.
+    std::optional<Item> _listed;
 };
 
 }  // namespace Tessarune::Preparation

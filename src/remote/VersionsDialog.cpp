@@ -8,12 +8,6 @@
 #include "remote/ImageLiker.h"
 
 namespace Tessarune::Remote {
-namespace {
-
-constexpr float kReferenceWidth = 1440;
-
-}  // namespace
-
 void VersionsDialog::OnCreated() {
     DialogManager::OnCreated();
     likeButton->onClick.Add(*this, &VersionsDialog::LikeImage);
@@ -74,10 +68,6 @@ void VersionsDialog::OnVoteFailed(const Handle<UploadedItem>& cell, LikeCounts b
     communityNotification->StopShow();
     UpdateRating();
     SetAlphaRateButtons(CanRate());
-}
-
-float VersionsDialog::ScaleToScreen(float length) {
-    return GetScreen().size().x * length / kReferenceWidth;
 }
 
 void VersionsDialog::RemoveItems() {

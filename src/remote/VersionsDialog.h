@@ -44,9 +44,6 @@ protected:
     /// `place` tells the cells which dialog they are in.
     explicit VersionsDialog(std::string place) : _place(std::move(place)) {}
 
-    /// Pixels, for a length that is given on a screen 1440 wide.
-    static float ScaleToScreen(float length);
-
     /// Removes every cell, and drops the list reply that is still to come.
     virtual void RemoveItems();
     /// The owner for a list request.
@@ -74,7 +71,6 @@ protected:
 
     /// Empty while the dialog is closed or closing.
     Handle<UploadedItem> currentItem;
-    float valueToRefreshCommunityItems = 0;
 
 private:
     std::string _place;

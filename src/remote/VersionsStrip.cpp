@@ -50,14 +50,14 @@ void VersionsStrip::ShowNotice(bool isFailure, std::string_view title, std::stri
     noPicturesIcon->SetActive(true);
 }
 
-bool VersionsStrip::FollowPull(float pull, float threshold) {
-    pull = std::nearbyint(pull);
+bool VersionsStrip::FollowPull() {
+    const float pull = std::nearbyint(PullTravel());
     if (needRefreshCommunity) {
         needRefreshCommunity = pull != 0;
         return !needRefreshCommunity;
     }
-    refreshIcon->SetAlpha(std::clamp(pull / threshold, 0.0f, 1.0f));
-    needRefreshCommunity = pull > threshold;
+    refreshIcon->SetAlpha(std::clamp(pull / valueToRefreshCommunityItems, 0.0f, 1.0f));
+    needRefreshCommunity = pull > valueToRefreshCommunityItems;
     return false;
 }
 

@@ -38,13 +38,17 @@ public:
     void ShowFailed(std::string_view title, std::string_view text);
     void HideNotices();
 
+    /// How far the finger travels to the right past the strip's start to ask for others: about a fifth of a phone's
+    /// height, as other apps ask, in canvas units, so that it takes the same share of the screen on every screen.
+    float valueToRefreshCommunityItems = 600;
+
     /// How far the strip is pulled to the right of its resting place, in canvas units.
     float Pull() const { return contentScroll->content->anchoredPosition().x; }
     /// How far the finger has travelled to pull the strip so far, in canvas units.
     float PullTravel() const { return contentScroll->TravelForPull(0, Pull()); }
-    /// Fades the refresh icon in as the pull nears the threshold, both measured alike. True once, when a longer pull
-    /// has sprung back.
-    bool FollowPull(float pull, float threshold);
+    /// Fades the refresh icon in as the finger's travel nears `valueToRefreshCommunityItems`. True once, when a longer
+    /// pull has sprung back.
+    bool FollowPull();
 
 private:
     void ShowNotice(bool isFailure, std::string_view title, std::string_view text);

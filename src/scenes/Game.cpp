@@ -9,10 +9,11 @@
 
 namespace Tessarune {
 
-Game::Game(std::unique_ptr<Platform::Device> device) : _device(std::move(device)) {
+Game::Game(std::unique_ptr<Platform::Device> device, Kind kind) : _device(std::move(device)) {
     const ScenesConfig names = ScenesConfig::FromSettings();
     Stage& stage = GetStage();
-    stage.RegisterScene(names.startScene, Scenes::BuildStartScene);
+    stage.RegisterScene(names.startScene,
+                        kind == Kind::Player ? Scenes::BuildStartScene : Scenes::BuildAuthorsStartScene);
     stage.RegisterScene(names.menuScene, Scenes::BuildMenuScene);
     stage.RegisterScene(names.coloringScene, Scenes::BuildColoringScene);
     stage.LoadScene(names.startScene);

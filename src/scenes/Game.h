@@ -12,7 +12,9 @@ struct Device;
 /// It must go before the engine does.
 class Game {
 public:
-    explicit Game(std::unique_ptr<Platform::Device> device);
+    enum class Kind { Player, AuthorsTool };
+
+    explicit Game(std::unique_ptr<Platform::Device> device, Kind kind = Kind::Player);
     ~Game();
 
 private:

@@ -3,6 +3,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "scenes/CommonDialogs.h"
+#include "scenes/menu/MenuHeader.h"
 
 namespace Tessarune::Scenes {
 namespace {
@@ -90,6 +91,12 @@ RateUsDialog& BuildRateUsDialog(SceneObject& canvas) {
         .onClick.Add(dialog, &RateUsDialog::OnGoToMarket);
     dialog.rateUsStage = store.Get<CanvasGroup>();
 
+    SceneObject& thanks = AddStage(stages, "Thanks");
+    AddStageNotice(thanks, "favorite", "Dialogs/RateUs/Thanks");
+    AddButton(thanks, "Close", Translate("Dialogs/Ok"), ButtonStyle::Primary)
+        .onClick.Add(dialog, &RateUsDialog::OnLaterButtonClick);
+    dialog.thanksStage = thanks.Get<CanvasGroup>();
+
     SceneObject& email = AddStage(stages, "Email");
     AddStageNotice(email, "mail", "Dialogs/RateUs/Email");
     AddDialogButtons(email, dialog, notNow, {"Write", "Dialogs/RateUs/Email/Confirm"})
@@ -105,7 +112,7 @@ FeedbackDialog& BuildFeedbackDialog(SceneObject& canvas) {
     const auto [dialog, card] = AddDialog<FeedbackDialog>(canvas, "FeedbackDialog", UIObjectType::Dialog_Feedback);
     dialog.back = dialog.backImage->object().Add<CanvasGroup>();
     dialog.body = AddGroup(dialog.object(), "Body").object().Add<CanvasGroup>();
-    card.SetParent(dialog.body->object());
+    StandBelowMenuHeader(dialog.body->object(), card);
 
     AddStarredLogo(AddRow(card, "Emblem").object(), kEmblemWidth);
     SceneObject& message = AddColumn(card, "Message").object();

@@ -19,6 +19,8 @@ inline constexpr Color32 kPink{255, 166, 178};
 inline constexpr Color32 kPinkPale{255, 234, 238};
 /// Pink dark enough for text on white: hearts and warnings.
 inline constexpr Color32 kRose{208, 48, 98};
+/// Pink dark enough for text on the pale pink.
+inline constexpr Color32 kRoseDeep{192, 38, 90};
 inline constexpr Color32 kGreen{20, 130, 94};
 inline constexpr Color32 kGold{255, 196, 66};
 inline constexpr Color32 kSlate{88, 93, 121};

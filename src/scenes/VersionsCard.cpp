@@ -83,7 +83,7 @@ Button& AddLikeButton(SceneObject& actions) {
     Button& like = AddButton(actions, "Like", Translate("Dialogs/Community/Like"), ButtonStyle::Secondary, "favorite");
     SceneObject& object = like.object();
     object.Get<UiImage>()->SetColor(kPinkPale);
-    for (SceneObject* child : object.Children()) child->Get<Graphic>()->SetColor(kRose);
+    for (SceneObject* child : object.Children()) child->Get<Graphic>()->SetColor(kRoseDeep);
     // The dialog dims it as it sees fit.
     like.disabledAlpha = 1;
     return like;

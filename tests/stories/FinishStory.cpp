@@ -69,7 +69,7 @@ protected:
     }
 
     void WaitForButtons() {
-        player.WaitUntil("the end of the show", [] { return finish().frontCanvasGroup->blocksInput; });
+        player.WaitUntil("the end of the show", [] { return finish().frontCanvasGroup->alpha() == 1; });
     }
 
     /// Done, and a moment of the replay, which is being recorded.

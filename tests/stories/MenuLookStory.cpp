@@ -1,5 +1,10 @@
 #include "core/GameManager.h"
+#include "core/session/Pathes.h"
+#include "core/ui/CommonUiManager.h"
+#include "engine/image/Png.h"
 #include "engine/scene/Stage.h"
+#include "menu/FeedbackDialog.h"
+#include "menu/MenuDialogsManager.h"
 #include "menu/gallery/CategoriesGridAdapter.h"
 #include "menu/gallery/CategoryGridAdapter.h"
 #include "support/Player.h"
@@ -17,6 +22,8 @@ struct Look {
     /// Tablets keep more room than the banner's height.
     float bannerRoom = 1;
 };
+
+constexpr int kStartedPictures = 14;
 
 class MenuLookStory : public PlayerStory, public testing::WithParamInterface<Look> {
 protected:
@@ -73,6 +80,42 @@ TEST_P(MenuLookStory, NothingIsClippedOrCovered) {
     player.Tap("SettingsButton");
     Photograph("settings");
     EXPECT_LE(BoundsOf("Settings/Card").max().y, BoundsOf("Header").min().y + kRounding);
+    player.PressBack();
+
+    // The notices and the feedback dialog stand where the Settings card stands, clear of the tab labels.
+    CommonUiManager& ui = *GameManager::Instance->uiManager;
+    const std::tuple<const char*, std::function<void()>, const char*, const char*> cards[] = {
+        {"progress-not-saved", [&ui] { ui.TellProgressNotSaved(); }, "StorageNoticeDialog/Card", "Ok"},
+        {"picture-not-opened", [&ui] { ui.TellPictureNotOpened(); }, "StorageNoticeDialog/Card", "Ok"},
+        {"feedback", [] { Menu::MenuDialogsManager::Instance->feedbackDialog->ShowDialog(); }, "FeedbackDialog/Card",
+         "FeedbackDialog/Later"},
+    };
+    for (const auto& [subject, show, card, dismiss] : cards) {
+        show();
+        Photograph(subject);
+        EXPECT_LE(BoundsOf(card).max().y, BoundsOf("Header").min().y + kRounding) << subject;
+        player.Tap(dismiss);
+        player.RunSeconds(0.5);
+    }
+
+    // The started pictures run on under the system bar and the banner, as the gallery's do.
+    for (int index = 0; index < kStartedPictures; ++index) {
+        const std::string name = fmt::format("p{}_color", index);
+        GameManager::Instance->itemsData->SetFreeModeProgressItem(10, name, 10);
+        Files::Write(Pathes::GetPathToPreviewFreeMode(10, name), Png::Encode(Image(8, 8, {255, 196, 66})));
+    }
+    player.Tap("LikesButton/Pill");
+    Photograph("profile");
+    ScrollView& started = *player.WaitFor("Profile/Started").Get<ScrollView>();
+    EXPECT_NEAR(started.rect().ScreenBounds().min().y, 0, kRounding);
+    started.SetVerticalPosition(0);
+    player.RunSeconds(0.5);
+    float lowest = std::numeric_limits<float>::infinity();
+    for (SceneObject* cell : started.content->object().Children()) {
+        if (cell->IsActive()) lowest = std::min(lowest, cell->rect().ScreenBounds().y);
+    }
+    EXPECT_GE(lowest + kRounding, look.screen.bottomInset + look.banner);
+    Photograph("profile-end");
 }
 
 INSTANTIATE_TEST_SUITE_P(

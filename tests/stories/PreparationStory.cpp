@@ -186,19 +186,29 @@ TEST_F(PreparationStory, TheFrameMovesOnlyWhereItsOffsetIsKeptAndResetsToTheSqua
         const char* kept;
         const char* lost;
     };
+    // A frame of the shorter side fits a 3:2 drawing 10 units long with 5/3 to spare on either side, and a square
+    // drawing with none.
     for (const auto& [name, size, kept, lost] : {Shape{"wide", {300, 200}, "Preview/Right", "Preview/Up"},
-                                                 {"tall", {200, 300}, "Preview/Up", "Preview/Left"},
-                                                 {"square", {200, 200}, "Preview/Left", "Preview/Down"}}) {
+                                                 {"tall", {200, 300}, "Preview/Down", "Preview/Left"},
+                                                 {"square", {200, 200}, nullptr, "Preview/Left"}}) {
         SCOPED_TRACE(name);
         Files::Write(files.drawing, Stripes({kRed, kGreen}, static_cast<int>(size.x), static_cast<int>(size.y)));
         for (const Path& made : {files.numbers(), files.info()}) std::filesystem::remove(made);
         StartTool();
         PreprocessingPreviewManager& preview = *Manager().previewManager;
         const Vec3 framed = preview.object().position();
-        Hold(lost, 0.5);
-        EXPECT_EQ(preview.object().position(), framed);
-        Hold(kept, 0.5);
-        EXPECT_GT(std::abs(preview.GetOffset()), 0.1f);
+        for (const char* button : {"Preview/Up", "Preview/Down", "Preview/Left", "Preview/Right"}) {
+            if (button == lost || (button == std::string_view("Preview/Right") && !kept)) {
+                Hold(button, 0.5);
+                EXPECT_EQ(preview.object().position(), framed) << button;
+            }
+        }
+        if (kept) {
+            Hold(kept, 0.5);
+            EXPECT_GT(std::abs(preview.GetOffset()), 0.1f);
+            Hold(kept, 3);
+            EXPECT_NEAR(std::abs(preview.GetOffset()), 5.0f / 3, 1e-4);
+        }
         Hold("Preview/ZoomOut", 0.5);
         player.Screenshot(fmt::format("preparation-frame-{}-moved", name));
 
@@ -224,6 +234,34 @@ TEST_F(PreparationStory, ADamagedFileIsReportedAndNothingIsWritten) {
         EXPECT_EQ(ContentFiles(), before);
         std::filesystem::remove(damaged);
     }
+}
+
+// An author who only looks at a picture that the game already ships leaves the repository as it was.
+TEST_F(PreparationStory, LookingWithoutAnEditWritesNothing) {
+    std::string catalogue = Files::Read(SourceContentFolder() / "data.xml");
+    const std::string fox = R"(name="fox_color")";
+    catalogue = ReplaceAll(ReplaceAll(ReplaceAll(catalogue, fox, "@@"), R"(name="whale_color")", fox), "@@",
+                           R"(name="flag_color")");
+    Files::Write(content / "data.xml", catalogue);
+    ASSERT_LT(catalogue.find("flag_color"), catalogue.find("fox_color")) << "the picture should not be listed first";
+    files = PictureFiles{content / "pictures/10 Animals/fox_color.svg"};
+    Files::Write(files.drawing, Stripes({kRed, kGreen, kBlue}));
+    const auto before = ContentFiles();
+
+    StartTool();
+    player.Tap("Colors/2");
+    player.RunSeconds(0.5);
+    player.QuitGame();
+    const auto after = ContentFiles();
+    for (const auto& [path, text] : after) EXPECT_TRUE(before.contains(path)) << path << " was made";
+    EXPECT_TRUE(Files::Read(content / "data.xml") == catalogue) << "data.xml changed";
+
+    // A change is still saved, and only what it changed.
+    StartTool();
+    MoveColor("1", "2");
+    player.QuitGame();
+    EXPECT_TRUE(Files::Exists(files.info()));
+    EXPECT_TRUE(Files::Read(content / "data.xml") == catalogue) << "data.xml changed";
 }
 
 TEST_F(PreparationStory, ClosingKeepsWhatTheToolDoesNotEdit) {

@@ -191,7 +191,8 @@ TEST_P(ProfileLookStory, NothingIsClippedOrCovered) {
     EXPECT_TRUE(player.Sees("Publications/Empty"));
     const Rect body = player.WaitFor("Profile/Body").rect().ScreenBounds();
     EXPECT_NEAR(body.max().y, look.screen.safeArea().max().y, 0.01f);
-    EXPECT_NEAR(body.min().y, look.screen.bottomInset + look.banner, 0.01f);
+    // Its pages run on under the system bar and the banner; their last rows keep clear of them (MenuLookStory).
+    EXPECT_NEAR(body.min().y, 0, 0.01f);
 
     int count = 0;
     for (const auto& file :

@@ -7,8 +7,11 @@
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
 #include "engine/image/Png.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
 #include "remote/PlayerItems.h"
 #include "stories/MenuStory.h"
+#include "support/Contrast.h"
 
 namespace Tessarune {
 namespace {
@@ -65,6 +68,13 @@ protected:
         const std::string toast = player.TextOf("Picture/Toast");
         player.WaitUntil("the toast to go", [this] { return !player.Sees("Picture/Toast"); });
         return toast;
+    }
+
+    /// Sideways, as far as this share of the screen's height, as the community popup's story pulls its strip.
+    void PullStrip(float shareOfHeight) {
+        const Vec2 start = player.CenterOf("Versions");
+        player.Drag(start, start + Vec2(shareOfHeight * GetScreen().size().y, 0), 0.3, 0.2);
+        player.RunSeconds(kSettleSeconds);
     }
 
     /// Requests that match get no answer, while the game runs on, until Release.
@@ -164,8 +174,7 @@ TEST_F(PublicationStory, AFailedPublicationCostsNothingAndRecordsNothing) {
     Files::Write(preview, png);
     host.Heal();
     host.Start();
-    const Vec2 strip = player.CenterOf("Versions");
-    player.Drag(strip, strip + Vec2(100, 0), 0.3, 0.2);
+    PullStrip(0.22f);
     player.WaitFor("NoVersions/Empty");
 
     // A success that follows hard on a failure is not hidden by its toast.
@@ -176,6 +185,20 @@ TEST_F(PublicationStory, AFailedPublicationCostsNothingAndRecordsNothing) {
     player.Tap("Actions/Publish");
     player.RunSeconds(0.5);
     EXPECT_TRUE(player.Sees("Toast/Published"));
+}
+
+// The strip here asks again after the very pull that the community popup's strip asks for: about a fifth of the
+// screen's height of the finger's travel.
+TEST_F(PublicationStory, AFailedListAsksAgainAfterThePullThatThePopupAsksFor) {
+    host.Fail(kVersionsRequest);
+    FinishTulipAndOpenDialog();
+    ASSERT_TRUE(player.Sees("NoVersions/Failed"));
+    host.Heal();
+    for (const auto& [shareOfHeight, requests] : {std::pair{0.15f, 1u}, {0.22f, 2u}}) {
+        PullStrip(shareOfHeight);
+        EXPECT_THAT(host.Requests(kVersionsRequest), SizeIs(requests)) << shareOfHeight;
+    }
+    EXPECT_TRUE(player.Sees("NoVersions/Empty"));
 }
 
 TEST_F(PublicationStory, AHostThatFallsSilentFailsTheUploadAndGivesTheButtonBack) {
@@ -396,6 +419,12 @@ TEST_P(CommunityDialogsLook, EveryStateFitsAndStaysClearOfTheBanner) {
     Dialog().RefreshItems();
     player.RunSeconds(kSettleSeconds);
     player.TapAt(Dialog().strip->items().at(1)->rect().ScreenBounds().center());
+    // Its label is read on its own pale pink, liked or not.
+    const SceneObject& like = player.WaitFor("Actions/Like");
+    const Color32 fill = like.Get<UiImage>()->color().ToColor32();
+    for (const SceneObject* child : like.Children()) {
+        if (const auto* label = child->Get<Label>()) EXPECT_GE(ContrastRatio(label->color().ToColor32(), fill), 4.5);
+    }
     player.Tap("Actions/Like");
     Screenshot("publish-other");
 

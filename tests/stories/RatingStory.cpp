@@ -35,6 +35,7 @@ protected:
 };
 
 TEST_F(RatingStory, ThreeStarsLeadToAnEmailAndFourToTheStore) {
+    player.deviceOptions.hasStore = true;
     player.StartGame();
     OpenRateDialog();
     const Vec2 lastStar = player.CenterOf("Star5");
@@ -54,6 +55,28 @@ TEST_F(RatingStory, ThreeStarsLeadToAnEmailAndFourToTheStore) {
                 ElementsAre(testing::AllOf(StartsWith("mailto:feedback@example.org?subject=Tessarune&body=Here%20is"),
                                            testing::EndsWith("%0D%0A")),
                             ReviewPage()));
+}
+
+// A build that no store gave out has nowhere to send a review: it thanks the player, and e-mail still takes the rest.
+TEST_F(RatingStory, WithoutAStoreFourOrFiveStarsAreThankedAndNothingOpens) {
+    player.StartGame();
+    for (const char* star : {"Star4", "Star5"}) {
+        SCOPED_TRACE(star);
+        OpenRateDialog();
+        player.Tap(star);
+        player.RunSeconds(1);
+        EXPECT_FALSE(player.Sees("RateUsDialog/Store"));
+        EXPECT_EQ(player.TextOf("Thanks/Message/Notice/Title"), "Thank you!");
+        EXPECT_THAT(player.TextOf("Thanks/Message/Notice/Text"), testing::Not(testing::HasSubstr("store")));
+        player.Tap("Thanks/Close");
+        player.RunSeconds(0.4);
+        EXPECT_FALSE(player.Sees("RateUsDialog/Card"));
+    }
+    OpenRateDialog();
+    player.Tap("Star2");
+    player.RunSeconds(1);
+    player.Tap("Email/Write");
+    EXPECT_THAT(FakeDevice::opener().opened, ElementsAre(StartsWith("mailto:")));
 }
 
 TEST_F(RatingStory, BackLeadsFromTheStarsToTheReminderAndThenOut) {
@@ -137,7 +160,7 @@ TEST_P(RatingLookStory, EveryStageFits) {
     PressBack();
     Photograph("later");
     player.Tap("RemindLater/Never");
-    for (const auto& [star, stage] : {std::pair{"Star1", "email"}, {"Star5", "store"}}) {
+    for (const auto& [star, stage] : {std::pair{"Star1", "email"}, {"Star5", "thanks"}}) {
         OpenRateDialog();
         player.Tap(star);
         Photograph(stage);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/base/Owned.h"
+#include "engine/picture/Framing.h"
 
 namespace Tessarune::Pack {
 namespace {
@@ -112,6 +113,7 @@ std::optional<std::vector<std::uint8_t>> IndexColors(const Image& image, spng_pl
 
 Image DrawThumbnail(const VectorPicture& picture, const Dressing& dressing, float offset) {
     const Rect& canvas = picture.canvas;
+    offset = ClampFrameOffset({canvas.width, canvas.height}, offset);
     const Vec2 center = canvas.width < canvas.height ? Vec2(0, offset) : Vec2(offset, 0);
     const Rect view = Rect::FromCenter(center, Vec2(std::min(canvas.width, canvas.height)));
 

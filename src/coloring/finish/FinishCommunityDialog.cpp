@@ -8,7 +8,6 @@
 #include "core/session/Pathes.h"
 #include "engine/base/Random.h"
 #include "engine/text/Localization.h"
-#include "engine/ui/Canvas.h"
 #include "remote/CommunityImagesLoader.h"
 #include "remote/ImageUploader.h"
 #include "remote/PlayerItems.h"
@@ -19,8 +18,6 @@ namespace {
 
 using Common::PlayerItems;
 using Remote::UploadedItem;
-
-constexpr float kPullToRefresh = 100;
 
 std::string CurrentPictureId() {
     return CommunityAddress::MakePictureId(GameSessionData::CollectionId, GameSessionData::Item->itemName);
@@ -59,7 +56,6 @@ void FinishCommunityDialog::OpenDialog(bool withClick) {
     if (withClick) PlayClick();
     ShowDialog();
     progress = freeModeCM->Data->GetProgress();
-    valueToRefreshCommunityItems = ScaleToScreen(kPullToRefresh);
     RefreshItems();
     UpdatePostCounter();
 }
@@ -72,8 +68,7 @@ void FinishCommunityDialog::BackToPlayerArt() {
 
 void FinishCommunityDialog::OnScrollValueChanged(Vec2) {
     if (strip->items().empty() && !_hasListFailed) return;
-    const float pixels = strip->Pull() * object().GetInParents<Canvas>()->scaleFactor();
-    if (strip->FollowPull(pixels, valueToRefreshCommunityItems)) RefreshItems();
+    if (strip->FollowPull()) RefreshItems();
 }
 
 void FinishCommunityDialog::RefreshItems() {

@@ -236,9 +236,9 @@ void FinishScreenManager::RevealControls() {
     // The back key can close the screen in the frame between the replay's end and this.
     if (!object().IsActive()) return recorder->StopRecording();
 
-    TweenAlpha(*frontCanvasGroup, 1, kFrontFadeSeconds).OnComplete(Bind([this] {
-        frontCanvasGroup->blocksInput = true;
-    }));
+    // Back and Home take taps from their first faint frame: a player taps what they see.
+    frontCanvasGroup->blocksInput = true;
+    TweenAlpha(*frontCanvasGroup, 1, kFrontFadeSeconds);
     if (itemTemplate && freeModePanel) SuggestNextPics();
     DoShine();
     DoConfetti();

@@ -12,6 +12,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/image/Png.h"
+#include "engine/picture/Framing.h"
 #include "engine/scene/OnWorker.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/Device.h"
@@ -28,10 +29,12 @@ void PreviewManager::InitCamera(float width, float height, float offset) {
     previewCamera->SetOrthographicSize(std::min(width, height) / 2);
     if (shareOverlay) shareOverlay->SetLocalScale(previewCamera->orthographicSize());
     _isVertical = width < height;
+    _canvasSize = {width, height};
     SetOffset(offset);
 }
 
 void PreviewManager::SetOffset(float offset) {
+    offset = ClampFrameOffset(_canvasSize, offset);
     object().SetPosition(_isVertical ? Vec3(0, offset, kCameraZ) : Vec3(offset, 0, kCameraZ));
 }
 

@@ -35,7 +35,7 @@ public:
     bool IsVertical() const { return _isVertical; }
 
     void InitCamera(float width, float height, float offset);
-    /// Along the picture's longer side, in world units.
+    /// Along the picture's longer side, in world units; held where the square still lies on the picture.
     void SetOffset(float offset);
     float GetOffset() const;
 
@@ -76,6 +76,7 @@ private:
     RoutineHandle _sharedImageWrite;
     std::vector<std::unique_ptr<RenderTarget>> _strips;
     std::shared_ptr<PreviewWrite> _previewWrite;
+    Vec2 _canvasSize{0, 0};
     bool _isVertical = false;
 };
 

@@ -22,7 +22,8 @@ void RateUsDialog::ShowDialog() {
     _fill.Stop();
     starsPanel->ShowStars();
     if (remindLaterStage) remindLaterStage->SetActive(false);
-    for (CanvasGroup* stage : {rateUsStage.get(), emailStage.get()}) {
+    for (CanvasGroup* stage : {rateUsStage.get(), emailStage.get(), thanksStage.get()}) {
+        if (!stage) continue;
         KillTweens(*stage);
         stage->SetAlpha(0);
         stage->object().SetActive(false);
@@ -39,7 +40,7 @@ void RateUsDialog::ShowDialog() {
 void RateUsDialog::OnBackClick() {
     _fill.Stop();
     // The stars are still fading out during a stage's first moments.
-    const bool isStageShown = rateUsStage->object().IsActive() || emailStage->object().IsActive();
+    const bool isStageShown = PraiseStage().object().IsActive() || emailStage->object().IsActive();
     if (starsPanel->object().IsActive() && !isStageShown) {
         starsPanel->object().SetActive(false);
         if (remindLaterStage) return remindLaterStage->SetActive(true);
@@ -49,7 +50,11 @@ void RateUsDialog::OnBackClick() {
 
 void RateUsDialog::OnStarClick(int starId) {
     _fill = StartRoutine(starsPanel->FillStarsAndDoAction(
-        starId, [this, starId] { ShowStage(starId >= kFirstStarForStore ? *rateUsStage : *emailStage); }));
+        starId, [this, starId] { ShowStage(starId >= kFirstStarForStore ? PraiseStage() : *emailStage); }));
+}
+
+CanvasGroup& RateUsDialog::PraiseStage() const {
+    return Platform::GetDevice().hasStore || !thanksStage ? *rateUsStage : *thanksStage;
 }
 
 void RateUsDialog::ShowStage(CanvasGroup& stage) {

@@ -6,8 +6,9 @@
 
 namespace Tessarune::Dialogs {
 
-/// Asks for one to five stars, then for an e-mail (up to three) or a review in the store. It is one of the shared
-/// dialogs, starts from the stars at every showing and stores nothing.
+/// Asks for one to five stars, then for an e-mail (up to three) or a review in the store; a build that came from no
+/// store thanks the player for four or five instead. It is one of the shared dialogs, starts from the stars at every
+/// showing and stores nothing.
 class RateUsDialog : public DialogManager {
 public:
     Handle<StarsStage> starsPanel;
@@ -15,6 +16,8 @@ public:
     Handle<SceneObject> remindLaterStage;
     Handle<CanvasGroup> rateUsStage;
     Handle<CanvasGroup> emailStage;
+    /// Takes the store stage's place where there is no store to review the game in.
+    Handle<CanvasGroup> thanksStage;
     Handle<Label> rateUsText;
 
     void ShowDialog() override;
@@ -33,6 +36,7 @@ public:
 
 private:
     void ShowStage(CanvasGroup& stage);
+    CanvasGroup& PraiseStage() const;
 
     RoutineHandle _fill;
 };

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/base/Screen.h"
+#include "engine/ui/Layout.h"
 
 namespace Tessarune::Utils {
 
@@ -37,7 +38,11 @@ void RectOffsetUtility::MakeRoom(bool isAtTop, float pixels) {
     const Vec2 shift(0, (isAtTop ? -pixels : pixels) / canvas->scaleFactor());
     const bool movesTopEdge = isAtTop == (type == OffsetType::Compress);
     UiRect& area = rect();
-    if (type == OffsetType::Move) {
+    if (type == OffsetType::Pad) {
+        if (const Handle<LayoutGroup>& layout = area.roles.layout) {
+            (isAtTop ? layout->padding.top : layout->padding.bottom) += pixels / canvas->scaleFactor();
+        }
+    } else if (type == OffsetType::Move) {
         area.SetAnchoredPosition(area.anchoredPosition() + shift);
     } else if (movesTopEdge) {
         area.SetOffsetMax(area.offsetMax() + shift);

@@ -11,7 +11,10 @@ enum class OffsetType {
     /// The near edge steps aside.
     Compress = 2,
     /// The far edge moves out, so that a bar reaches under the obstacle and keeps its room.
-    Stretch = 3
+    Stretch = 3,
+    /// The rectangle stays, and its layout keeps the room free at that end: a list runs on under the obstacle, and its
+    /// last item comes to rest clear of it.
+    Pad = 4
 };
 
 /// Keeps its rectangle clear of the notch, the system bar and the banner. The banner is followed as it changes.

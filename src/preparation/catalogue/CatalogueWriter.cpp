@@ -1,6 +1,7 @@
 #include "preparation/catalogue/CatalogueWriter.h"
 
 #include <cctype>
+#include <tuple>
 
 #include "core/catalogue/Categories.h"
 #include "core/catalogue/XMLOp.h"
@@ -13,12 +14,14 @@ using namespace Struct::Yastrel;
 
 namespace {
 
+/// What the tool edits of a picture that is already listed.
+template <class AnItem>
+auto Edits(AnItem& item) {
+    return std::tie(item.offset, item.backColorStr, item.backIsImage, item.rasterBack, item.rasterFront);
+}
+
 void TakeEdits(const Item& entry, Item& item) {
-    item.offset = entry.offset;
-    item.backColorStr = entry.backColorStr;
-    item.backIsImage = entry.backIsImage;
-    item.rasterBack = entry.rasterBack;
-    item.rasterFront = entry.rasterFront;
+    Edits(item) = Edits(entry);
 }
 
 std::string Capitalized(std::string name) {
@@ -27,6 +30,10 @@ std::string Capitalized(std::string name) {
 }
 
 }  // namespace
+
+bool IsEdited(const Item& listed, const Item& entry) {
+    return Edits(listed) != Edits(entry);
+}
 
 void SaveAsXml(Items* catalogue, const LibraryItem& entry, const Path& path) {
     auto* categories = dynamic_cast<Categories*>(catalogue);

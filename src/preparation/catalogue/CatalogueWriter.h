@@ -9,6 +9,9 @@
 /// logged and nothing is written. A write that fails throws FileError.
 namespace Tessarune::Preparation::CatalogueWriter {
 
+/// Whether the entry differs from the listed one in what is written of it.
+bool IsEdited(const Item& listed, const Item& entry);
+
 /// The picture goes to the front of the file. A new one is tagged "all" and with its collection's name.
 void SaveAsXml(Items* catalogue, const Struct::Yastrel::LibraryItem& entry, const Path& path);
 

@@ -73,6 +73,7 @@ Routine AuthoringSession::Load(PictureFiles files) {
     try {
         Show(files, co_await OnWorker([files] { return Import(files); }));
         SetState(State::Open);
+        Log::Info("Opened {}", files.name());
     } catch (const std::exception& error) {
         Log::Error("Cannot open {}: {}", files.name(), error.what());
         SetState(State::Failed, error.what());

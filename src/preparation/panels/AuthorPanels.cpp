@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "preparation/PreprocessingManager.h"
 #include "preparation/PreprocessingSurroundManager.h"
+#include "preparation/editor/PanelTexts.h"
 #include "preparation/editor/ViewEditor.h"
 
 namespace Tessarune::Preparation {
@@ -44,13 +45,12 @@ void ComposeLabel(ViewEditor& editor) {
     if (!label)
         return Say("Drag a number to move it, and its corner to resize it. Drag elsewhere to pan; the wheel zooms.");
 
-    if (editor.IsSelectedLabelInItsRegion()) {
-        Say(fmt::format("Number {}, in region {}", label->text(), *editor.selection()));
+    const bool isInItsRegion = editor.IsSelectedLabelInItsRegion();
+    const std::string place = LabelPlace(label->text(), *editor.selection(), isInItsRegion);
+    if (isInItsRegion) {
+        Say(place);
     } else {
-        Say(fmt::format("Number {} is outside its region {}. Left there, it will be placed anew inside that region "
-                        "when the picture opens again; the region under it keeps its own number.",
-                        label->text(), *editor.selection()),
-            kErrorColor);
+        Say(place, kErrorColor);
     }
     Vec2 position = label->object().position();
     Caption("Place");
@@ -118,8 +118,7 @@ void AuthorPanels::ComposePictures() {
     if (WideButton("Save and close")) _session.Close();
     ImGui::EndDisabled();
     if (const PreprocessingManager* manager = _session.manager()) {
-        Say(fmt::format("{} regions, {} colors", manager->Data->activeLayersCount(),
-                        manager->Data->GetUniqueColorsCount()));
+        Say(PictureSummary(manager->Data->activeLayersCount(), manager->Data->GetUniqueColorsCount()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Application.h"
 #include "menu/layout/Movers.h"
+#include "scenes/Clearance.h"
 #include "scenes/Widgets.h"
 
 namespace Tessarune::Scenes {
@@ -59,6 +60,12 @@ MenuHeader BuildMenuHeader(Canvas& canvas) {
 
     UiRect& tabs = AddGroup(header, "Tabs").AlongBottom(MenuHeader::kTabsHeight);
     return {settings, likes.object(), promo.object(), countdown.object(), tabs.object()};
+}
+
+void StandBelowMenuHeader(SceneObject& parent, SceneObject& card) {
+    UiRect& belowHeader = AddGroup(parent, "BelowHeader").Fill({.top = MenuHeader::kHeight});
+    KeepClear(belowHeader, Utils::OffsetType::Compress, {.notch = true});
+    card.SetParent(belowHeader.object());
 }
 
 }  // namespace Tessarune::Scenes

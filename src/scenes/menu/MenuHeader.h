@@ -24,4 +24,8 @@ struct MenuHeader {
 
 MenuHeader BuildMenuHeader(Canvas& canvas);
 
+/// Moves a dialog's card under `parent` into the room that the header leaves below itself and below the notch, in whose
+/// middle it then stands. In the middle of the whole screen, a card reaches up into the tab strip on a short tablet.
+void StandBelowMenuHeader(SceneObject& parent, SceneObject& card);
+
 }  // namespace Tessarune::Scenes

@@ -63,11 +63,16 @@ void AddPages(SceneObject& body, ProfileManager& profile) {
     const float width = profile.canvas->rect().width();
 
     const GridPage started = AddGridPage(pages, "Started", "palette", kPhoneColumns, width);
+    const GridPage published = AddGridPage(pages, "Publications", "public", kPhoneColumns, width);
+    // The pictures run on under the system bar and the banner, as the gallery's do, and the last row comes to rest
+    // clear of them.
+    for (const GridPage* page : {&started, &published}) {
+        KeepClear(page->grid.rect(), Utils::OffsetType::Pad, {.systemBar = true, .banner = true});
+    }
     profile.itemCellPrefab = {"Cell", BuildStartedCell};
     profile.finishedContent = started.grid;
     profile.pictureIcon = started.emptyNotice;
 
-    const GridPage published = AddGridPage(pages, "Publications", "public", kPhoneColumns, width);
     auto& list = published.scroll.object().Add<Menu::PublicationsList>();
     list.publishedItemPrefab = {"Cell", BuildPublishedCell};
     list.content = published.grid.object();
@@ -219,8 +224,8 @@ ProfileManager& BuildProfilePanel(Canvas& canvas) {
     AddPanel(panel, "Backdrop", kBackdrop);
 
     SceneObject& body = AddGroup(panel, "Body").object();
-    // Between the notch and the system bar, and above the banner whenever there is one.
-    KeepClear(body.rect(), Utils::OffsetType::Compress, {.notch = true, .systemBar = true, .banner = true});
+    // Below the notch. Its pages keep their own room for the system bar and the banner.
+    KeepClear(body.rect(), Utils::OffsetType::Compress, {.notch = true});
     AddPages(body, profile);
 
     SceneObject& head = AddGroup(body, "Head").AlongTop(kHeadHeight).object();

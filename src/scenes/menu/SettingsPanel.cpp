@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/ui/NativeBackObjectUI.h"
-#include "scenes/Clearance.h"
 #include "scenes/Widgets.h"
 #include "scenes/menu/MenuHeader.h"
 
@@ -76,11 +75,7 @@ void AddPrivacyRow(SceneObject& rows, SettingsManager& settings) {
 
 SettingsManager& BuildSettingsPanel(SceneObject& canvas) {
     const DialogFrame frame = AddDialogFrame(canvas, "Settings");
-    // In the middle of the whole screen, the card would reach up into the tab strip on a short tablet with a notch. It
-    // stands in the middle of what the menu's header leaves below itself.
-    UiRect& belowHeader = AddGroup(frame.root, "BelowHeader").Fill({.top = MenuHeader::kHeight});
-    KeepClear(belowHeader, Utils::OffsetType::Compress, {.notch = true});
-    frame.card.SetParent(belowHeader.object());
+    StandBelowMenuHeader(frame.root, frame.card);
     auto& settings = frame.root.Add<SettingsManager>();
     settings.mainPanel = frame.card.rect();
 

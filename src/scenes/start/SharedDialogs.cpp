@@ -7,6 +7,7 @@
 #include "core/dialogs/StorageNoticeDialog.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/RatingDialogs.h"
+#include "scenes/menu/MenuHeader.h"
 
 namespace Tessarune::Scenes {
 namespace {
@@ -97,6 +98,8 @@ ExitDialog& BuildExitDialog(SceneObject& canvas) {
 StorageNoticeDialog& BuildStorageNoticeDialog(SceneObject& canvas) {
     const auto [dialog, card] =
         AddDialog<StorageNoticeDialog>(canvas, "StorageNoticeDialog", UIObjectType::Dialog_StorageNotice);
+    // It may come up over the menu.
+    StandBelowMenuHeader(dialog.object(), card);
     dialog.progressNotSaved =
         AddNotice(card, "ProgressNotSaved", "sd_card_alert", Translate("Dialogs/ProgressNotSaved/Title"),
                   Translate("Dialogs/ProgressNotSaved/Text"))

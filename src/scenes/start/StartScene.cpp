@@ -66,4 +66,11 @@ void BuildStartScene(SceneObject& root) {
     AddServices(game);
 }
 
+void BuildAuthorsStartScene(SceneObject& root) {
+    auto& game = root.AddChild("GameManager").Add<GameManager>();
+    game.runsGame = false;
+    AddAudio(game);
+    AddSharedUi(game);
+}
+
 }  // namespace Tessarune::Scenes
