@@ -26,6 +26,11 @@ int StartedPictures() {
 }  // namespace
 
 bool FeedbackDialog::CanShowDialog() const {
+    // The card asks for a review in the store; a build that no store gave out has nowhere to send the player.
+    if (!Platform::GetDevice().hasStore) {
+        Log::Info("{}Can't show - No store.", kTag);
+        return false;
+    }
     if (GetStore().HasKey(NEVER_SHOW_FEEDBACK_DIALOG_KEY)) {
         Log::Info("{}Can't show - Never show.", kTag);
         return false;

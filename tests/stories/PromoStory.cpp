@@ -65,6 +65,7 @@ TEST_F(PromoStory, TheCarouselTurnsEveryFiveSecondsAndWaitsForADrag) {
 }
 
 TEST_F(PromoStory, NeitherTheCarouselNorTheFeedbackCountdownMovesInTheBackground) {
+    player.deviceOptions.hasStore = true;
     player.StartGame();
     for (const char* name : {"p0_color", "p1_color"}) {
         GameManager::Instance->itemsData->SetFreeModeProgressItem(10, name, 1);

@@ -95,6 +95,7 @@ TEST_F(RatingStory, BackLeadsFromTheStarsToTheReminderAndThenOut) {
 }
 
 TEST_F(RatingStory, FeedbackIsAskedAfterTenQuietSecondsAsPicturesAddUp) {
+    player.deviceOptions.hasStore = true;
     player.StartGame();
     HaveStarted(1);
     EXPECT_FALSE(Feedback().CanShowDialog());
@@ -123,6 +124,16 @@ TEST_F(RatingStory, FeedbackIsAskedAfterTenQuietSecondsAsPicturesAddUp) {
     EXPECT_THAT(FakeDevice::opener().opened, ElementsAre(ReviewPage()));
     HaveStarted(12);
     EXPECT_FALSE(Feedback().CanShowDialog());
+}
+
+TEST_F(RatingStory, WithoutAStoreTheFeedbackCardIsNeverAsked) {
+    player.StartGame();
+    HaveStarted(6);
+    player.RestartGame();
+    EXPECT_FALSE(Feedback().CanShowDialog());
+    player.RunSeconds(25);
+    EXPECT_FALSE(Feedback().isActive());
+    EXPECT_THAT(FakeDevice::opener().opened, testing::IsEmpty());
 }
 
 TEST_F(RatingStory, TheStoresOwnCardIsAskedForOnlyOnReturnFromAPicture) {
