@@ -96,15 +96,20 @@ TEST_F(DesktopTest, ASavedFileHasItsNameOnlyOnceWholeAndWhatAKilledSaveLeftGoesA
 
     // No process has a number this high, so these saves were killed; one of this process may be under way.
     const std::string underWay = fmt::format(".4.png.{}-1.tmp", getpid());
-    for (const std::string name :
-         {".2.png.4194305-1.tmp", "..3.png.4194305-2.tmp.4194305-3.tmp", underWay.c_str(), ".notes"}) {
+    // A number that no process can have is no save of ours, and the sweep goes on past it.
+    const std::string notAProcess = ".6.png.99999999999999999999-1.tmp";
+    for (const std::string name : {".2.png.4194305-1.tmp", "..3.png.4194305-2.tmp.4194305-3.tmp", underWay.c_str(),
+                                   ".notes", notAProcess.c_str()}) {
         Files::Write(album / name, "half");
     }
-    Files::Write(dataFolder / "Videos/Album/.5.mp4.4194305-4.tmp", "half");
+    for (int number = 0; number < 20; ++number) {
+        Files::Write(dataFolder / fmt::format("Videos/Album/.{}.mp4.4194305-4.tmp", number), "half");
+    }
+    Files::Write(dataFolder / "Videos/Album" / notAProcess, "half");
     gallery.RemoveUnfinishedSaves("Album");
     RunFrames(2);
-    EXPECT_THAT(NamesIn(album), testing::UnorderedElementsAre(".notes", underWay, "1.png"));
-    EXPECT_THAT(NamesIn(dataFolder / "Videos/Album"), IsEmpty());
+    EXPECT_THAT(NamesIn(album), testing::UnorderedElementsAre(".notes", underWay, notAProcess, "1.png"));
+    EXPECT_THAT(NamesIn(dataFolder / "Videos/Album"), ElementsAre(notAProcess));
 }
 
 TEST_F(DesktopTest, TheOpenerGetsTheAddressUntouchedAndNothingElse) {
