@@ -74,7 +74,7 @@ private:
     Routine RunStartSequence();
     void OnHostsChecked();
     /// Tells the player once when a file of theirs could not be read and so is not saved over.
-    void TellIfFilesAreKept();
+    void TellOfFilesLeftAlone();
     void RequestNotif();
     Routine OpenRequestedPicture();
 };

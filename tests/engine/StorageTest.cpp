@@ -157,15 +157,18 @@ TEST(Storage, TheStoreSurvivesARestartAndADamagedFile) {
 TEST(Storage, AStoreWhoseFileCannotBeTakenInLeavesItAsItIs) {
     const TempFolder folder;
     const LogCapture log;
-    const Path file = folder / "store.json";
     const auto changeEverything = [](KeyValueStore& store) {
-        EXPECT_TRUE(store.isFileKept());
+        EXPECT_TRUE(store.isFileLeftAlone());
         store.SetInt("count", 5);
         store.DeleteKey("count");
         store.SetString("name", "Зоя");
         EXPECT_EQ(store.GetString("name"), "Зоя");
     };
-    for (const auto& [what, text, failDisk] : KeptFileCases(file, R"({"count": 3})")) {
+    // A file once left alone stays so for the run, so each case has a file of its own.
+    for (const std::size_t index : {0u, 1u}) {
+        const Path file = folder / fmt::format("store-{}.json", index);
+        const std::vector<KeptFileCase> cases = KeptFileCases(file, R"({"count": 3})");
+        const auto& [what, text, failDisk] = cases[index];
         SCOPED_TRACE(what);
         Files::Write(file, text);
         failDisk();
@@ -173,14 +176,17 @@ TEST(Storage, AStoreWhoseFileCannotBeTakenInLeavesItAsItIs) {
         changeEverything(store);
         ClearDiskFaults();
         EXPECT_EQ(Files::Read(file), text);
+        KeyValueStore later(file);
+        changeEverything(later);
+        EXPECT_EQ(Files::Read(file), text);
     }
 
-    std::filesystem::remove(file);
+    const Path file = folder / "store.json";
     std::filesystem::create_directories(file / "inside");
     KeyValueStore behindAFolder(file);
     changeEverything(behindAFolder);
     EXPECT_TRUE(std::filesystem::exists(file / "inside"));
-    EXPECT_FALSE(KeyValueStore(folder / "absent.json").isFileKept());
+    EXPECT_FALSE(KeyValueStore(folder / "absent.json").isFileLeftAlone());
 }
 
 TEST(Storage, StoredWholeNumbersBeyondAnIntStopAtItsLimits) {

@@ -28,7 +28,8 @@ std::string CurrentPictureId() {
 
 /// Takes the place of an earlier publication in the cache, and spares the player's cell a download.
 Path CachePlayerImage(const std::string& pictureId, const std::string& png) {
-    Path file = Pathes::GetPathToCachedCommunityImage(pictureId, GameSessionData::UserId() + ".png");
+    // Only a publication under the player's known id gets here.
+    Path file = Pathes::GetPathToCachedCommunityImage(pictureId, GameSessionData::UserId().value_or("") + ".png");
     try {
         Files::Write(file, png);
     } catch (const FileError& error) {
@@ -167,7 +168,9 @@ void FinishCommunityDialog::OnPublishButtonClick() {
     if (!currentItem) return;
     PlayClick();
     if (currentItem->isCommunityItem) return;
-    if (progress < progressToPublish) {
+    if (!GameSessionData::UserId()) {
+        communityNotification->ShowCommunityUnavailable();
+    } else if (progress < progressToPublish) {
         communityNotification->ShowNoPublish();
     } else if (PlayerItems::CanReducePosts(1)) {
         PublishImage();

@@ -13,6 +13,8 @@ class DownloadingBundleDialog : public DialogManager {
 public:
     Handle<CanvasGroup> loadingStage;
     Handle<CanvasGroup> notLoadedStage;
+    /// Says why the download failed.
+    Handle<Label> notLoadedText;
     Handle<Button> retryButton;
     Handle<UiImage> progressImage;
     Handle<UiImage> progressIcon;
@@ -24,7 +26,8 @@ public:
     void ShowDialog() override;
     /// `path` is a key of the remote asset catalogue. It replaces any download under way.
     void DownloadAsset(std::string path);
-    void ShowNotLoadedStage(std::string path);
+    /// A full device is named as the cause; anything else is taken for the connection.
+    void ShowNotLoadedStage(std::string path, bool hadNoRoom = false);
     void HideNotLoadedStage();
     /// From 0 to 1.
     void ShowProgress(float fraction);

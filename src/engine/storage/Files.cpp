@@ -115,6 +115,23 @@ bool IsRunning(pid_t process) {
     return kill(process, 0) == 0 || errno != ESRCH;
 }
 
+/// Returns the folder.
+Path MakeFolderOf(const Path& path) {
+    const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Fail("write", path, error.value());
+    return folder;
+}
+
+void WriteAll(const FileDescriptor& file, const Path& path, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = write(file.number(), contents.data(), contents.size());
+        CheckWrite(written >= 0 || errno == EINTR, path);
+        if (written > 0) contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
 void WriteTemporary(const Path& temporary, const Path& path, std::string_view contents, Access access) {
     BeginStep(path, WriteStep::Create);
     const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
@@ -122,11 +139,7 @@ void WriteTemporary(const Path& temporary, const Path& path, std::string_view co
     CheckWrite(file.IsOpen(), path);
 
     BeginStep(path, WriteStep::Write);
-    while (!contents.empty()) {
-        const ssize_t written = write(file.number(), contents.data(), contents.size());
-        CheckWrite(written >= 0 || errno == EINTR, path);
-        if (written > 0) contents.remove_prefix(static_cast<std::size_t>(written));
-    }
+    WriteAll(file, path, contents);
 
     BeginStep(path, WriteStep::Sync);
     CheckWrite(fsync(file.number()) == 0, path);
@@ -159,10 +172,7 @@ void SyncFolder(const Path& folder, const Path& file) {
 }
 
 void Write(const Path& path, std::string_view contents, Access access) {
-    const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) Fail("write", path, error.value());
+    const Path folder = MakeFolderOf(path);
 
     const Path temporary = TemporaryName(folder / path.filename());
     try {
@@ -174,6 +184,29 @@ void Write(const Path& path, std::string_view contents, Access access) {
         throw;
     }
 
+    BeginStep(path, WriteStep::SyncFolder);
+    SyncFolder(folder, path);
+}
+
+void Append(const Path& path, std::string_view contents) {
+    const Path folder = MakeFolderOf(path);
+    const bool isNew = !Exists(path);
+    BeginStep(path, WriteStep::Create);
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    CheckWrite(file.IsOpen(), path);
+    const off_t before = lseek(file.number(), 0, SEEK_END);
+    try {
+        BeginStep(path, WriteStep::Write);
+        WriteAll(file, path, contents);
+        BeginStep(path, WriteStep::Sync);
+        CheckWrite(fsync(file.number()) == 0, path);
+    } catch (const FileError&) {
+        // A half addition would spoil the next one too.
+        if (before >= 0 && ftruncate(file.number(), before) != 0)
+            Log::Warning("Cannot shorten {} again", path.string());
+        throw;
+    }
+    if (!isNew) return;
     BeginStep(path, WriteStep::SyncFolder);
     SyncFolder(folder, path);
 }

@@ -31,6 +31,10 @@ enum class Access { Everyone, OwnerOnly };
 /// it is the old one, whole. Creates missing folders. Throws FileError.
 void Write(const Path& path, std::string_view contents, Access access = Access::Everyone);
 
+/// The one way to add to the end of a file, for logs that grow a line at a time: the addition is on the disk when this
+/// returns, and a crash can cut only the addition short. Creates the file and missing folders. Throws FileError.
+void Append(const Path& path, std::string_view contents);
+
 /// Writes the file under the first free name: the path itself, else "name (2).ext", "name (3).ext" and so on. Never
 /// replaces a file, also when two such writes run at once. Returns the name taken. Throws FileError.
 Path WriteUnderFreeName(const Path& path, std::string_view contents);

@@ -50,8 +50,9 @@ void AddLoadingStage(SceneObject& card, DownloadingBundleDialog& dialog) {
 void AddNotLoadedStage(SceneObject& card, DownloadingBundleDialog& dialog) {
     dialog.notLoadedStage = AddStage(card, "NotLoaded");
     SceneObject& stage = dialog.notLoadedStage->object();
-    AddNotice(stage, "Notice", "cloud_off", Translate("Dialogs/Download/FailedTitle"),
-              Translate("Dialogs/Download/FailedText"));
+    dialog.notLoadedText = AddNotice(stage, "Notice", "cloud_off", Translate("Dialogs/Download/FailedTitle"),
+                                     Translate("Dialogs/Download/FailedText"))
+                               .text;
     dialog.retryButton = AddDialogButtons(stage, dialog, kNotNow, kRetry);
 }
 
@@ -100,6 +101,14 @@ StorageNoticeDialog& BuildStorageNoticeDialog(SceneObject& canvas) {
     dialog.progressNotSaved =
         AddNotice(card, "ProgressNotSaved", "sd_card_alert", Translate("Dialogs/ProgressNotSaved/Title"),
                   Translate("Dialogs/ProgressNotSaved/Text"))
+            .object;
+    dialog.settingsNotSaved =
+        AddNotice(card, "SettingsNotSaved", "no_accounts", Translate("Dialogs/SettingsNotSaved/Title"),
+                  Translate("Dialogs/SettingsNotSaved/Text"))
+            .object;
+    dialog.communityNotSaved =
+        AddNotice(card, "CommunityNotSaved", "group_off", Translate("Dialogs/CommunityNotSaved/Title"),
+                  Translate("Dialogs/CommunityNotSaved/Text"))
             .object;
     dialog.pictureNotOpened =
         AddNotice(card, "PictureNotOpened", "error_outline", Translate("Dialogs/PictureNotOpened/Title"),
