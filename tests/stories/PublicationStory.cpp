@@ -139,7 +139,7 @@ TEST_F(PublicationStory, WithTheSettingsUnreadableNothingGoesOutUnderAStrangersI
     player.StartGame();
     player.WaitFor("StorageNoticeDialog/SettingsNotSaved");
     player.Tap("StorageNoticeDialog/Ok");
-    const std::string off = "Publishing and likes are off for now: your saved settings couldn’t be read.";
+    const std::string off = "Off for now: your settings couldn’t be read";
     // The player's own picture, which this run cannot tell from a stranger's.
     GoToTabs({"community"});
     player.Tap("community/tulip_color");
