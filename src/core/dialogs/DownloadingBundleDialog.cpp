@@ -39,6 +39,7 @@ Routine DownloadingBundleDialog::Download(std::string path) {
 }
 
 void DownloadingBundleDialog::ShowNotLoadedStage(std::string path, bool hadNoRoom) {
+    if (notLoadedIcon) notLoadedIcon->SetIcon(hadNoRoom ? "sd_card_alert" : "cloud_off");
     if (notLoadedText) {
         notLoadedText->SetText(Translate(hadNoRoom ? "Dialogs/Download/NoRoomText" : "Dialogs/Download/FailedText"));
     }

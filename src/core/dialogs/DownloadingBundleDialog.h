@@ -13,7 +13,8 @@ class DownloadingBundleDialog : public DialogManager {
 public:
     Handle<CanvasGroup> loadingStage;
     Handle<CanvasGroup> notLoadedStage;
-    /// Says why the download failed.
+    /// Say why the download failed.
+    Handle<UiImage> notLoadedIcon;
     Handle<Label> notLoadedText;
     Handle<Button> retryButton;
     Handle<UiImage> progressImage;

@@ -50,9 +50,10 @@ void AddLoadingStage(SceneObject& card, DownloadingBundleDialog& dialog) {
 void AddNotLoadedStage(SceneObject& card, DownloadingBundleDialog& dialog) {
     dialog.notLoadedStage = AddStage(card, "NotLoaded");
     SceneObject& stage = dialog.notLoadedStage->object();
-    dialog.notLoadedText = AddNotice(stage, "Notice", "cloud_off", Translate("Dialogs/Download/FailedTitle"),
-                                     Translate("Dialogs/Download/FailedText"))
-                               .text;
+    const Notice notice = AddNotice(stage, "Notice", "cloud_off", Translate("Dialogs/Download/FailedTitle"),
+                                    Translate("Dialogs/Download/FailedText"));
+    dialog.notLoadedIcon = notice.icon;
+    dialog.notLoadedText = notice.text;
     dialog.retryButton = AddDialogButtons(stage, dialog, kNotNow, kRetry);
 }
 
