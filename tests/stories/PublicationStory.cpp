@@ -151,6 +151,7 @@ TEST_F(PublicationStory, WithTheSettingsUnreadableNothingGoesOutUnderAStrangersI
     player.WaitForScene("ColoringScene");
     ColorAndFinish(kMostRegions);
     OpenDialog();
+    EXPECT_FALSE(player.Sees("Posts/Count")) << "the player's own count is not known";
     EXPECT_EQ(TapPublish(), off);
     EXPECT_EQ(Posted(), posted) << "neither a vote nor a picture";
     player.QuitGame();

@@ -107,7 +107,8 @@ void FinishCommunityDialog::InitPublishButtonText() {
 }
 
 void FinishCommunityDialog::UpdatePostCounter() {
-    postsCounter->SetActive(true);
+    // Without the player's settings the count is only the starting one, not theirs.
+    postsCounter->SetActive(GameSessionData::UserId().has_value());
     postsText->SetText(std::to_string(PlayerItems::Posts()));
 }
 
@@ -122,7 +123,8 @@ void FinishCommunityDialog::UpdateMainImage() {
 void FinishCommunityDialog::UpdateViewButtons() {
     const bool isPublic = currentItem->isCommunityItem || GameSessionData::imgWasPublished;
     publishButton->object().SetActive(!isPublic);
-    publishButton->object().Get<Graphic>()->SetAlpha(progress > progressToPublish ? 1 : kDimmedAlpha);
+    const bool canPublish = progress > progressToPublish && GameSessionData::UserId();
+    publishButton->object().Get<Graphic>()->SetAlpha(canPublish ? 1 : kDimmedAlpha);
     backToArtButton->object().SetActive(currentItem->isCommunityItem && !GameSessionData::imgWasPublished);
     likesBadge->SetActive(isPublic);
     likeButton->object().SetActive(isPublic);
