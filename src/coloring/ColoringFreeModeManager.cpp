@@ -20,20 +20,25 @@
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "engine/base/Strings.h"
+#include "engine/storage/PlayerFile.h"
 
 namespace Tessarune::Coloring {
 
 namespace {
 
-void KeepDamagedProgressFile(const Path& path) {
-    if (!Files::KeepDamagedCopy(path)) throw ProgressFileKept(fmt::format("No copy of {} can be kept", path.string()));
+void SetAsideDamaged(PlayerFile& file) {
+    file.SetAsideDamaged();
+    if (file.isLeftAlone()) throw ProgressFileLeftAlone(fmt::format("No copy of {} can be made", file.path().string()));
 }
 
 }  // namespace
 
 void ColoringFreeModeManager::Init() {
     Data.emplace(asset()->layers, LoadPrevData());
-    if (Data->droppedLoadedHistory()) KeepDamagedProgressFile(Pathes::GetPathToDataFreeMode());
+    if (Data->droppedLoadedHistory()) {
+        PlayerFile file(Pathes::GetPathToDataFreeMode());
+        SetAsideDamaged(file);
+    }
 
     InitTools();
     InitMeshes();
@@ -65,13 +70,9 @@ void ColoringFreeModeManager::InitMeshes() {
 }
 
 std::optional<FreeModePreservationData> ColoringFreeModeManager::LoadPrevData() {
-    const Path path = Pathes::GetPathToDataFreeMode();
-    std::optional<std::string> text;
-    try {
-        text = Files::ReadIfPresent(path);
-    } catch (const FileError& error) {
-        throw ProgressFileKept(error.what());
-    }
+    PlayerFile file(Pathes::GetPathToDataFreeMode());
+    const std::optional<std::string> text = file.Read();
+    if (file.isLeftAlone()) throw ProgressFileLeftAlone(fmt::format("{} is left alone", file.path().string()));
     if (!text) return std::nullopt;
     try {
         return ProgressFile::Read(*text);
@@ -80,7 +81,7 @@ std::optional<FreeModePreservationData> ColoringFreeModeManager::LoadPrevData() 
         // and the file waits beside it, as one that does not fit the picture does.
         Log::Warning("The picture's progress cannot be read: {}", error.what());
     }
-    KeepDamagedProgressFile(path);
+    SetAsideDamaged(file);
     return std::nullopt;
 }
 

@@ -11,9 +11,9 @@ class FreeModePalette;
 class FreeModeUiManager;
 class PipetteManager;
 
-/// The picture's progress file is there but cannot be read now, or is damaged and no copy of it could be kept. The
-/// file is left as it is, and the picture is not opened, since its next save would write over it.
-struct ProgressFileKept : FileError {
+/// The picture's progress file is left alone (PlayerFile), so the picture is not opened: its next save would write
+/// over it.
+struct ProgressFileLeftAlone : FileError {
     using FileError::FileError;
 };
 
@@ -38,7 +38,7 @@ public:
     Event<> onUndoClick;
     Event<> onRefreshClick;
 
-    /// Once the picture is on the renderer. Throws ProgressFileKept.
+    /// Once the picture is on the renderer. Throws ProgressFileLeftAlone.
     void Init();
 
     void OnTap(Vec2 point, float tolerance) override;
@@ -52,8 +52,8 @@ public:
     void SetModeState(bool state) override;
     void FinishLevel() override;
 
-    /// Nothing when the picture has no progress file, or one whose text is no record; a copy of that one is kept.
-    /// Throws ProgressFileKept.
+    /// Nothing when the picture has no progress file, or one whose text is no record; that one is copied aside.
+    /// Throws ProgressFileLeftAlone.
     virtual std::optional<FreeModePreservationData> LoadPrevData();
     virtual void DoFloodFill(Vec2 point, float tolerance);
 

@@ -136,7 +136,7 @@ void GeneralColoringManager::Init() {
         // What was only half set up must not be saved over the player's files.
         if (coloringFreeMode) coloringFreeMode->Data.reset();
         // Back in the menu the player would otherwise see nothing but that the picture did not open.
-        if (dynamic_cast<const ProgressFileKept*>(&error) && GameManager::Instance->uiManager)
+        if (dynamic_cast<const ProgressFileLeftAlone*>(&error) && GameManager::Instance->uiManager)
             GameManager::Instance->uiManager->TellPictureNotOpened();
         BackToMenuIfInitError();
     }

@@ -5,6 +5,7 @@
 #include "core/catalogue/CatalogueFiles.h"
 #include "core/catalogue/NextPictures.h"
 #include "core/community/CommunityAddress.h"
+#include "core/dialogs/StorageNoticeDialog.h"
 #include "core/session/CommonStrings.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
@@ -13,6 +14,7 @@
 #include "core/utils/ReviewRequester.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/PlayerFile.h"
 #include "engine/storage/Settings.h"
 #include "remote/HostController.h"
 #include "remote/PlayerItems.h"
@@ -87,13 +89,18 @@ void GameManager::OnHostsChecked() {
     LoadXmlDataOrFirstScene();
     LoadRatedImagesData();
     LoadPublishedImagesData();
-    TellIfFilesAreKept();
+    TellOfFilesLeftAlone();
 }
 
-void GameManager::TellIfFilesAreKept() {
-    const bool isAnyKept = GetStore().isFileKept() || (itemsData && itemsData->isFileKept()) ||
-                           ratedImagesData.isFileKept || publishedImagesData.isFileKept;
-    if (isAnyKept && uiManager) uiManager->TellProgressNotSaved();
+void GameManager::TellOfFilesLeftAlone() {
+    using Dialogs::StorageNotice;
+    if (!uiManager) return;
+    if (GetStore().isFileLeftAlone()) uiManager->TellFileLeftAlone(StorageNotice::SettingsNotSaved);
+    if (itemsData && itemsData->isFileLeftAlone()) uiManager->TellFileLeftAlone(StorageNotice::ProgressNotSaved);
+    if (PlayerFile(Pathes::PathToRatedImagesData()).isLeftAlone() ||
+        PlayerFile(Pathes::PathToPublishedImagesData()).isLeftAlone()) {
+        uiManager->TellFileLeftAlone(StorageNotice::CommunityNotSaved);
+    }
 }
 
 void GameManager::RequestNotif() {
@@ -143,14 +150,14 @@ void GameManager::LoadLocalItemsData() {
     if (catalogue || !itemsData) {
         const std::shared_ptr<Categories> earlier =
             std::exchange(itemsData, catalogue ? std::move(catalogue) : std::make_shared<Categories>());
-        // The file was left as it was, so what this run did is only in memory: reading the file again would lose it.
-        if (earlier && earlier->isFileKept()) {
-            itemsData->TakeRecordKeptBy(*earlier);
+        if (earlier) {
+            // What this run did may be only in memory, if the file is left alone or was damaged since.
+            itemsData->ReloadSavedData(*earlier);
         } else {
             LoadSavedData();
         }
     }
-    TellIfFilesAreKept();
+    TellOfFilesLeftAlone();
     onDataDeserialized();
     GameSessionData::wasDataDeserialised = true;
 }

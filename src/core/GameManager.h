@@ -78,7 +78,7 @@ private:
     Routine KeepTheStartDeadline();
     void OnHostsChecked();
     /// Tells the player once when a file of theirs could not be read and so is not saved over.
-    void TellIfFilesAreKept();
+    void TellOfFilesLeftAlone();
     void RequestNotif();
     Routine OpenRequestedPicture();
 };

@@ -35,6 +35,10 @@ void CommunityImageNotification::ShowCantLikeYourArt() {
     Show(nullptr, colotTextSuccess, "Coloring/Notif/CantLikeYourArt", kShortHold);
 }
 
+void CommunityImageNotification::ShowCommunityUnavailable() {
+    Show(nullptr, colotTextFailed, "Coloring/Community/Unavailable", kLongHold);
+}
+
 void CommunityImageNotification::ShowNoPublish() {
     Show(nullptr, colotTextSuccess, "Dialogs/Community/NoPost", kShortHold);
 }

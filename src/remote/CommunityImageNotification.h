@@ -23,6 +23,8 @@ public:
     void ShowRateNotif(bool isLike);
     void ShowAlreadyRate();
     void ShowCantLikeYourArt();
+    /// Publishing and voting are off this run, since the player's id cannot be read.
+    void ShowCommunityUnavailable();
     /// The picture is not coloured enough to be published.
     void ShowNoPublish();
 

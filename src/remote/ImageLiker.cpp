@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/community/CommunityAddress.h"
+#include "core/session/GameSessionData.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Stage.h"
 #include "remote/CommunityServer.h"
@@ -74,6 +75,13 @@ void ImageLiker::GetRateInfo() {
 }
 
 void ImageLiker::Rate(bool isLike) {
+    if (!GameSessionData::UserId()) {
+        // The player might be voting for their own picture, unknown as theirs this run.
+        Log::Error("Error While Sending: the player's id cannot be read this time, so no vote is sent");
+        onError("The player's id cannot be read");
+        object().DestroyNow();
+        return;
+    }
     _isVoting = true;
     StartRoutine(SendPostRequest(_isOrsolin ? DATA_ORSOLIN : _isKaviro ? DATA_KAVIRO : DATA, isLike));
 }

@@ -57,7 +57,14 @@ void ImageUploader::Upload() {
 }
 
 Routine ImageUploader::StartUploading() {
-    const std::string fileName = GameSessionData::UserId() + ".png";
+    const std::optional<std::string> userId = GameSessionData::UserId();
+    if (!userId) {
+        Log::Error("Error While Sending: the player's id cannot be read this time, so nothing is published");
+        onError();
+        object().Destroy();
+        co_return;
+    }
+    const std::string fileName = *userId + ".png";
     const FormPart file{_fieldName, _textureBytes, fileName, "image/png"};
     // No overall limit, for a large picture on a slow line; the usual stall limit and least rate give the publish
     // button back when the host falls silent or dribbles.

@@ -25,9 +25,11 @@ void PublishedItem::DownloadImage() {
 }
 
 void PublishedItem::DownloadLikesInfo() {
+    const std::optional<std::string> userId = GameSessionData::UserId();
+    if (!userId) return;
     ImageLiker::Initialize()
         .SetPictureId(pictureId)
-        .SetFileName(GameSessionData::UserId())
+        .SetFileName(*userId)
         .OnSuccess(*this, [this](const std::string& text) { OnLikesLoaded(text); })
         .OnError(*this, [this](const std::string& message) { OnLikesLoadError(message); })
         .GetRateInfo();

@@ -37,6 +37,7 @@ void VersionsDialog::OnItemClick(UploadedItem& item) {
 void VersionsDialog::RateImage(bool isLike) {
     if (!currentItem) return;
     PlayClick();
+    if (!GameSessionData::UserId()) return communityNotification->ShowCommunityUnavailable();
     if (currentItem->isPlayerItem) return communityNotification->ShowCantLikeYourArt();
     if (!CanRate()) return communityNotification->ShowAlreadyRate();
 
@@ -115,7 +116,7 @@ RatedImage VersionsDialog::CurrentPicture() const {
 
 bool VersionsDialog::CanRate() const {
     const RatedImage picture = CurrentPicture();
-    return !currentItem->isPlayerItem && !ImageLiker::IsVoteUnderWay(picture) &&
+    return GameSessionData::UserId() && !currentItem->isPlayerItem && !ImageLiker::IsVoteUnderWay(picture) &&
            !GameManager::Instance->WasCommunityImageRatedBefore(picture.pictureId, picture.fileName,
                                                                 picture.isOrsolinImage, picture.isKaviroImage);
 }

@@ -112,11 +112,14 @@ TEST_F(Progress, AFileThatCannotBeTakenInIsNeverWrittenOver) {
     const std::string whole = R"({"coloredItems":[{"collectionId":1,"itemName":"a","freeModeProgress":60}]})";
     for (const auto& [what, text, failDisk] : KeptFileCases(file, whole)) {
         SCOPED_TRACE(what);
+        // A new run, since a file left alone stays so until the game starts again.
+        StopEngine();
+        StartEngine();
         Files::Write(file, text);
         failDisk();
         items.LoadSavedData();
         ClearDiskFaults();
-        EXPECT_TRUE(items.isFileKept());
+        EXPECT_TRUE(items.isFileLeftAlone());
 
         items.SetFreeModeProgressItem(2, "b", 10);
         items.SetUnlockedItem(2, "b");
@@ -124,13 +127,51 @@ TEST_F(Progress, AFileThatCannotBeTakenInIsNeverWrittenOver) {
         EXPECT_EQ(File(), text);
         EXPECT_FALSE(Files::Exists(dataFolder / "cdata.cd.damaged"));
 
-        // A new catalogue goes on with what this run did, and still leaves the file alone.
+        // A new catalogue goes on with what this run did, and still leaves the file alone, readable as it is now.
         Categories reloaded;
-        reloaded.TakeRecordKeptBy(items);
+        reloaded.ReloadSavedData(items);
         reloaded.SetItemWasFinished(2, "b");
         EXPECT_EQ(reloaded.GetFreeModeItemProgress(2, "b"), 10);
         EXPECT_EQ(File(), text);
     }
+}
+
+TEST_F(Progress, AFileThatCannotBeReadLaterKeepsWhatTheRunHoldsAndIsWrittenNoMore) {
+    const Path file = Pathes::PathToColoredData();
+    Load(R"({"coloredItems":[{"collectionId":1,"itemName":"a","freeModeProgress":60}]})");
+    items.SetFreeModeProgressItem(2, "b", 10);
+    const std::string written = File();
+
+    // The menu's next visit reads the file again, and now the disk fails.
+    Files::SetReadFaultHook([&file](const Path& path) { return path == file; });
+    Categories reloaded;
+    reloaded.ReloadSavedData(items);
+    Files::SetReadFaultHook({});
+    EXPECT_TRUE(reloaded.isFileLeftAlone());
+    EXPECT_EQ(reloaded.GetFreeModeItemProgress(1, "a"), 60);
+    EXPECT_EQ(reloaded.GetFreeModeItemProgress(2, "b"), 10);
+    reloaded.SetFreeModeProgressItem(3, "c", 5);
+    EXPECT_EQ(File(), written);
+
+    // Nor does a third visit read it again, though the disk has come back: what the run did is only in memory.
+    Categories third;
+    third.ReloadSavedData(reloaded);
+    EXPECT_EQ(third.GetFreeModeItemProgress(3, "c"), 5);
+    third.SetItemWasFinished(3, "c");
+    EXPECT_EQ(File(), written);
+
+    // A file damaged since it was read is copied aside, and the run's record is written over it.
+    StopEngine();
+    StartEngine();
+    Load(written);
+    Files::Write(file, "{\"coloredItems\":[");
+    Categories afterDamage;
+    afterDamage.ReloadSavedData(items);
+    EXPECT_EQ(afterDamage.GetFreeModeItemProgress(2, "b"), 10);
+    afterDamage.SetItemWasFinished(2, "b");
+    EXPECT_TRUE(afterDamage.HasFinishedItem(2, "b"));
+    EXPECT_TRUE(SavedData::FromJson(File()).HasItemWasFinished(2, "b"));
+    EXPECT_EQ(Files::Read(dataFolder / "cdata.cd.damaged"), "{\"coloredItems\":[");
 }
 
 TEST_F(Progress, NamesFromOutsideCannotLeaveTheDataFolder) {

@@ -63,13 +63,13 @@ TEST_F(Start, TheSplashFadesOutOnceStartUpIsDoneHoweverOftenItIsAskedTo) {
 
 TEST_F(Start, CountsLaunchesUpToALimitAndKeepsTheUserId) {
     StartGame();
-    const std::string id = GameSessionData::UserId();
+    const std::string id = GameSessionData::UserId().value();
     EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     EXPECT_EQ(game().config.sessionId, 0);
 
     StartGame();
     EXPECT_EQ(game().config.sessionId, 1);
-    EXPECT_EQ(GameSessionData::UserId(), id);
+    EXPECT_EQ(GameSessionData::UserId().value(), id);
 
     GetStore().SetInt(CommonStrings::SessionIdKey, std::numeric_limits<int>::max());
     StartGame();

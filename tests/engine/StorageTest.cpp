@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <set>
+#include <thread>
 
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/KeyValueStore.h"
@@ -54,6 +56,73 @@ TEST(Storage, TheNextStartClearsAwayWhatAKilledWriteLeft) {
     EXPECT_TRUE(Files::Exists(folder / ".notes.tmp"));
 }
 
+TEST(Storage, TheSweepLeavesWhatARunningProgramWritesAndNamesThatAreNotOurs) {
+    const TempFolder folder;
+    // No process has a number this high, so these writes were killed; this process is still writing its own.
+    const std::vector<std::string> killed = {".a.png.4194305-1.tmp", ".b.4194305-2.tmp", "..c.tmp.4194305-3.tmp"};
+    const std::string running = fmt::format(".d.json.{}-4.tmp", getpid());
+    const std::string notAProcess = ".e.png.99999999999999999999-5.tmp";
+    // Many of them, so that some come after the overlong number in whatever order the folder lists them.
+    std::vector<std::string> moreKilled;
+    for (int number = 0; number < 30; ++number) moreKilled.push_back(fmt::format(".f{}.png.4194305-9.tmp", number));
+    for (const std::string& name : {running, notAProcess, std::string(".notes")}) Files::Write(folder / name, "x");
+    for (const auto& names : {killed, moreKilled}) {
+        for (const std::string& name : names) Files::Write(folder / "album" / name, "half");
+    }
+    Files::Write(folder / "album" / notAProcess, "x");
+
+    Files::RemoveUnfinishedWrites(folder.path());
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (entry.is_regular_file()) left.insert(entry.path().lexically_relative(folder.path()));
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAre(running, notAProcess, ".notes", "album/" + notAProcess));
+}
+
+TEST(Storage, AFaultHookIsNeverCalledOnceItsRemovalHasReturned) {
+    const TempFolder folder;
+    std::atomic<bool> isInHook = false;
+    std::atomic<int> callsAfterRemoval = 0;
+    std::atomic<bool> isRemoved = false;
+    Files::SetFaultHook([&](const Path&, Files::WriteStep) {
+        if (isRemoved) ++callsAfterRemoval;
+        isInHook = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        isInHook = false;
+        return false;
+    });
+    std::jthread writer([&folder] {
+        for (int count = 0; count < 4; ++count) Files::Write(folder / "file", "x");
+    });
+    while (!isInHook) std::this_thread::yield();
+    Files::SetFaultHook({});
+    isRemoved = true;
+    EXPECT_FALSE(isInHook);
+    writer.join();
+    EXPECT_EQ(callsAfterRemoval, 0);
+}
+
+TEST(Storage, AReadHookMayWriteAndAWriteHookMayRead) {
+    const TempFolder folder;
+    Files::Write(folder / "file", "old");
+    const auto readAndWriteInHooks = [&folder] {
+        alarm(10);  // a hook that waits for the lock of its own call never ends
+        Files::SetReadFaultHook([&folder](const Path& path) {
+            if (path.filename() == "file") Files::Write(folder / "note", "read");
+            return false;
+        });
+        Files::SetFaultHook([&folder](const Path& path, Files::WriteStep) {
+            if (path.filename() == "other") Files::TryRead(folder / "note");
+            return false;
+        });
+        if (Files::Read(folder / "file") == "old") Files::Write(folder / "other", "x");
+        Files::SetReadFaultHook({});
+        Files::SetFaultHook({});
+        std::_Exit(Files::Read(folder / "note") == "read" ? 0 : 1);
+    };
+    EXPECT_EXIT(readAndWriteInHooks(), testing::ExitedWithCode(0), "");
+}
+
 TEST(Storage, NamesThatCouldLeaveAFolderAreRefused) {
     for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
                                     std::string("a\\b"), std::string("a\0b", 3), std::string(300, 'a')}) {
@@ -88,15 +157,18 @@ TEST(Storage, TheStoreSurvivesARestartAndADamagedFile) {
 TEST(Storage, AStoreWhoseFileCannotBeTakenInLeavesItAsItIs) {
     const TempFolder folder;
     const LogCapture log;
-    const Path file = folder / "store.json";
     const auto changeEverything = [](KeyValueStore& store) {
-        EXPECT_TRUE(store.isFileKept());
+        EXPECT_TRUE(store.isFileLeftAlone());
         store.SetInt("count", 5);
         store.DeleteKey("count");
         store.SetString("name", "Зоя");
         EXPECT_EQ(store.GetString("name"), "Зоя");
     };
-    for (const auto& [what, text, failDisk] : KeptFileCases(file, R"({"count": 3})")) {
+    // A file once left alone stays so for the run, so each case has a file of its own.
+    for (const std::size_t index : {0u, 1u}) {
+        const Path file = folder / fmt::format("store-{}.json", index);
+        const std::vector<KeptFileCase> cases = KeptFileCases(file, R"({"count": 3})");
+        const auto& [what, text, failDisk] = cases[index];
         SCOPED_TRACE(what);
         Files::Write(file, text);
         failDisk();
@@ -104,14 +176,17 @@ TEST(Storage, AStoreWhoseFileCannotBeTakenInLeavesItAsItIs) {
         changeEverything(store);
         ClearDiskFaults();
         EXPECT_EQ(Files::Read(file), text);
+        KeyValueStore later(file);
+        changeEverything(later);
+        EXPECT_EQ(Files::Read(file), text);
     }
 
-    std::filesystem::remove(file);
+    const Path file = folder / "store.json";
     std::filesystem::create_directories(file / "inside");
     KeyValueStore behindAFolder(file);
     changeEverything(behindAFolder);
     EXPECT_TRUE(std::filesystem::exists(file / "inside"));
-    EXPECT_FALSE(KeyValueStore(folder / "absent.json").isFileKept());
+    EXPECT_FALSE(KeyValueStore(folder / "absent.json").isFileLeftAlone());
 }
 
 TEST(Storage, StoredWholeNumbersBeyondAnIntStopAtItsLimits) {

@@ -1,4 +1,5 @@
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
 #include <csignal>
@@ -96,15 +97,20 @@ TEST_F(DesktopTest, ASavedFileHasItsNameOnlyOnceWholeAndWhatAKilledSaveLeftGoesA
 
     // No process has a number this high, so these saves were killed; one of this process may be under way.
     const std::string underWay = fmt::format(".4.png.{}-1.tmp", getpid());
-    for (const std::string name :
-         {".2.png.4194305-1.tmp", "..3.png.4194305-2.tmp.4194305-3.tmp", underWay.c_str(), ".notes"}) {
+    // A number that no process can have is no save of ours, and the sweep goes on past it.
+    const std::string notAProcess = ".6.png.99999999999999999999-1.tmp";
+    for (const std::string name : {".2.png.4194305-1.tmp", "..3.png.4194305-2.tmp.4194305-3.tmp", underWay.c_str(),
+                                   ".notes", notAProcess.c_str()}) {
         Files::Write(album / name, "half");
     }
-    Files::Write(dataFolder / "Videos/Album/.5.mp4.4194305-4.tmp", "half");
+    for (int number = 0; number < 20; ++number) {
+        Files::Write(dataFolder / fmt::format("Videos/Album/.{}.mp4.4194305-4.tmp", number), "half");
+    }
+    Files::Write(dataFolder / "Videos/Album" / notAProcess, "half");
     gallery.RemoveUnfinishedSaves("Album");
     RunFrames(2);
-    EXPECT_THAT(NamesIn(album), testing::UnorderedElementsAre(".notes", underWay, "1.png"));
-    EXPECT_THAT(NamesIn(dataFolder / "Videos/Album"), IsEmpty());
+    EXPECT_THAT(NamesIn(album), testing::UnorderedElementsAre(".notes", underWay, notAProcess, "1.png"));
+    EXPECT_THAT(NamesIn(dataFolder / "Videos/Album"), ElementsAre(notAProcess));
 }
 
 TEST_F(DesktopTest, TheOpenerGetsTheAddressUntouchedAndNothingElse) {
@@ -174,6 +180,56 @@ TEST_F(DesktopTest, ABusThatNeverAnswersDoesNotKeepTheGameFromEnding) {
     };
     StopEngine();
     EXPECT_EXIT((StartEngine(), runAndQuit()), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DesktopTest, UsageNotesGoOnTheEndOfTheirFileAndOneThatCannotBeReadIsLeftAsItIs) {
+    const Path file = dataFolder / "analytics.jsonl";
+    const AnalyticsEvent event{"pic_open", {{"pic_name", std::string("10_fox")}}};
+    const auto startAnalytics = [this] {
+        auto analytics = std::make_unique<LocalAnalytics>(dataFolder.path());
+        analytics->SetCollectionAllowed(true);
+        analytics->Start();
+        return analytics;
+    };
+    const auto inode = [&file] {
+        struct stat status {};
+        stat(file.c_str(), &status);
+        return status.st_ino;
+    };
+
+    Files::Write(file, "earlier, not even JSON\n");
+    Files::SetReadFaultHook([&file](const Path& path) { return path == file; });
+    auto analytics = startAnalytics();
+    EXPECT_FALSE(analytics->Send(event));
+    Files::SetReadFaultHook({});
+    EXPECT_FALSE(analytics->Send(event)) << "left alone for the rest of the run";
+    EXPECT_EQ(Files::Read(file), "earlier, not even JSON\n");
+
+    StopEngine();
+    StartEngine();
+    analytics = startAnalytics();
+    const auto before = inode();
+    EXPECT_TRUE(analytics->Send(event));
+    EXPECT_TRUE(analytics->Send(event));
+    EXPECT_EQ(inode(), before) << "added to, not replaced";
+    const std::string lines = Files::Read(file);
+    EXPECT_TRUE(lines.starts_with("earlier, not even JSON\n"));
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 3);
+    EXPECT_THAT(lines.substr(lines.rfind('\n', lines.size() - 2) + 1), HasSubstr(R"("pic_name":"10_fox")"));
+
+    // A file grown past its bound loses its oldest half, whole lines only.
+    const std::string old = "old line " + std::string(90, 'x') + "\n";
+    std::string many;
+    while (many.size() < 300 * 1024) many += old;
+    Files::Write(file, many);
+    StopEngine();
+    StartEngine();
+    analytics = startAnalytics();
+    EXPECT_TRUE(analytics->Send(event));
+    const std::string trimmed = Files::Read(file);
+    EXPECT_LT(trimmed.size(), 200 * 1024);
+    EXPECT_TRUE(trimmed.starts_with(old));
+    EXPECT_THAT(trimmed.substr(trimmed.size() - 60), HasSubstr("10_fox"));
 }
 
 TEST_F(DesktopTest, ACrashLeavesANoteAndStillEndsTheProcess) {

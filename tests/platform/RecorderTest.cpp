@@ -50,12 +50,21 @@ protected:
     const Path file = dataFolder / "clip.mp4";
 };
 
-TEST_F(RecorderTest, TheDraftOfAVideoWhoseProgramWasKilledGoesAtTheNextStart) {
-    Files::Write(dataFolder / "share_video.mp4.part", "half");
-    Files::Write(dataFolder / "share_video.mp4", "whole");
-    recorder.emplace();
-    EXPECT_FALSE(Files::Exists(dataFolder / "share_video.mp4.part"));
-    EXPECT_TRUE(Files::Exists(dataFolder / "share_video.mp4"));
+TEST_F(RecorderTest, TheDraftOfAVideoHasTheNameThatTheSweepOfKilledWritesKnows) {
+    recorder->Start("clip");
+    Show(kRed, 0.5);
+    std::vector<std::string> drafts;
+    ASSERT_TRUE(RunUntil([&] {
+        drafts.clear();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path())) {
+            if (entry.path().filename().string().find("clip") != std::string::npos)
+                drafts.push_back(entry.path().filename());
+        }
+        return !drafts.empty();
+    }));
+    EXPECT_THAT(drafts,
+                testing::ElementsAre(testing::MatchesRegex(fmt::format(R"(\.clip\.mp4\.{}-[0-9]+\.tmp)", getpid()))));
+    StopAndWait();
 }
 
 TEST_F(RecorderTest, TheVideoPlaysAnywhereAndAtTrueSpeedWhateverTheFrameRate) {

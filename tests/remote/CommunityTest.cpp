@@ -2,6 +2,7 @@
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "engine/image/Png.h"
+#include "engine/storage/PlayerFile.h"
 #include "remote/CommunityImagesLoader.h"
 #include "remote/ImageLiker.h"
 #include "remote/ImageUploader.h"
@@ -57,7 +58,7 @@ protected:
 };
 
 TEST_F(CommunityTest, PublicationsAndVotesAreRecordedOnceAndSurviveARestart) {
-    const std::string me = GameSessionData::UserId();
+    const std::string me = GameSessionData::UserId().value();
     for (int i = 0; i < 2; ++i) {
         StartUpload(game());
         EXPECT_THAT(After(), ElementsAre("published"));
@@ -90,7 +91,7 @@ TEST_F(CommunityTest, AnUploadThatOutlivesItsCallerAndSceneIsStillRecorded) {
 
 TEST_F(CommunityTest, FailuresAnswerOnceAndRecordNothing) {
     const std::string othersCat = host.Publish("12_cat_color", "other", png);
-    const std::string myFox = host.Publish("10_fox_color", GameSessionData::UserId(), png);
+    const std::string myFox = host.Publish("10_fox_color", GameSessionData::UserId().value(), png);
     // The last three are a list without its files, and the addresses of another's cat and of the player's fox.
     for (const std::string& body :
          {std::string(), std::string("OK"), std::string(R"({"files":[{"url)"),
@@ -153,8 +154,8 @@ TEST_F(CommunityTest, ARecordThatCannotBeTakenInIsNotWrittenOver) {
     published.failDisk();
     StartGame();
     ClearDiskFaults();
-    EXPECT_TRUE(game().ratedImagesData.isFileKept);
-    EXPECT_TRUE(game().publishedImagesData.isFileKept);
+    EXPECT_TRUE(PlayerFile(Pathes::PathToRatedImagesData()).isLeftAlone());
+    EXPECT_TRUE(PlayerFile(Pathes::PathToPublishedImagesData()).isLeftAlone());
 
     game().AddRatedImageToData("12_cat_color", "u2", false, false);
     game().AddPublishedImageToData("a/12_cat_color/u.png");

@@ -99,8 +99,9 @@ TEST_F(WireTest, ListsAndCounts) {
 TEST_F(WireTest, PublicationAndVotes) {
     const std::string png("\x89PNG\0\r\n\xff", 8);
     ImageUploader::Initialize().SetPictureId(12, "cat_color").SetBytes(png).SetFieldName("myimage").Upload();
-    EXPECT_THAT(Sent(), testing::ElementsAre(Post(kOwn, "name=\"myimage\"; filename=\"" + GameSessionData::UserId() +
-                                                            ".png\"\r\nContent-Type: image/png\r\n\r\n" + png)));
+    EXPECT_THAT(Sent(),
+                testing::ElementsAre(Post(kOwn, "name=\"myimage\"; filename=\"" + GameSessionData::UserId().value() +
+                                                    ".png\"\r\nContent-Type: image/png\r\n\r\n" + png)));
 
     Liker().Rate(true);
     Liker().SetIsKaviroImage(true).Rate(false);

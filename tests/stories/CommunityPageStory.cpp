@@ -32,7 +32,7 @@ TEST_F(CommunityPageStory, PicturesAreFetchedOnceAVisitAndALongPullFetchesOthers
     EXPECT_THAT(host.Requests(kListRequest), SizeIs(1));
     EXPECT_THAT(host.Requests("stranger.png"), SizeIs(1));
 
-    Publish("10_owl_color", GameSessionData::UserId());
+    Publish("10_owl_color", GameSessionData::UserId().value());
     PullDown(150);
     EXPECT_EQ(Grid().GetItemsCount(), 1);
     PullDown(400);
@@ -120,9 +120,9 @@ TEST_F(CommunityPageStory, MyGalleryPointsOutNewLikesOnce) {
     GameManager& game = *GameManager::Instance;
     game.itemsData->SetFreeModeProgressItem(10, "owl_color", 20);
     game.itemsData->SetFreeModeProgressItem(10, "fox_color", 60);
-    game.publishedImagesData.files.push_back({Publish("10_fox_color", GameSessionData::UserId())});
-    host.Like("10_fox_color", GameSessionData::UserId());
-    host.Like("10_fox_color", GameSessionData::UserId());
+    game.publishedImagesData.files.push_back({Publish("10_fox_color", GameSessionData::UserId().value())});
+    host.Like("10_fox_color", GameSessionData::UserId().value());
+    host.Like("10_fox_color", GameSessionData::UserId().value());
 
     GoToTabs({"community", "my"});
     EXPECT_EQ(player.TextOf("fox_color/Likes"), "2");

@@ -54,7 +54,7 @@ TEST_F(CommunityPopupStory, EachVersionShowsLargeAndTakesOneLike) {
     GoToAnnsFox();
     Publish("bob", kOrange);
     host.Like(kFox, "bob");
-    Publish(GameSessionData::UserId(), kWhite);
+    Publish(GameSessionData::UserId().value(), kWhite);
     OpenPopup();
     EXPECT_THAT(Cells(), SizeIs(3));
     EXPECT_EQ(LargeColor(), kTeal);
@@ -75,7 +75,7 @@ TEST_F(CommunityPopupStory, EachVersionShowsLargeAndTakesOneLike) {
     player.Tap("Actions/Like");
     EXPECT_EQ(player.TextOf("Toast"), "You’ve already rated this one");
 
-    player.Tap("Versions/" + GameSessionData::UserId());
+    player.Tap("Versions/" + GameSessionData::UserId().value());
     EXPECT_FALSE(player.Sees("Toast"));
     player.Tap("Actions/Like");
     EXPECT_EQ(player.TextOf("Toast"), "You can’t like your own art");

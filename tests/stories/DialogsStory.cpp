@@ -2,6 +2,7 @@
 #include "core/dialogs/DownloadingBundleDialog.h"
 #include "core/dialogs/RewardedVideoClosedDialog.h"
 #include "core/dialogs/RewardedVideoNotLoaded.h"
+#include "core/dialogs/StorageNoticeDialog.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
@@ -62,14 +63,24 @@ TEST_P(DialogsStory, EveryCommonDialogFitsAndCanBeDismissed) {
     download.ShowDialog();
     download.ShowNotLoadedStage("");
     LookAndDismiss("download-failed");
+    download.ShowDialog();
+    download.ShowNotLoadedStage("", true);
+    LookAndDismiss("download-failed-no-room");
 
     Ui().rewardedClosedDialog->ShowDialog();
     LookAndDismiss("video-closed");
     Ui().rewardedNotLoadedDialog->ShowDialog();
     LookAndDismiss("video-not-loaded");
-    Ui().TellProgressNotSaved();
-    player.WaitFor("StorageNoticeDialog/ProgressNotSaved");
-    LookAndDismiss("progress-not-saved", "Ok");
+    const std::pair<Dialogs::StorageNotice, const char*> notices[] = {
+        {Dialogs::StorageNotice::ProgressNotSaved, "ProgressNotSaved"},
+        {Dialogs::StorageNotice::SettingsNotSaved, "SettingsNotSaved"},
+        {Dialogs::StorageNotice::CommunityNotSaved, "CommunityNotSaved"},
+    };
+    for (const auto& [notice, name] : notices) {
+        Ui().TellFileLeftAlone(notice);
+        player.WaitFor(fmt::format("StorageNoticeDialog/{}", name));
+        LookAndDismiss(name, "Ok");
+    }
     Ui().TellPictureNotOpened();
     player.WaitFor("StorageNoticeDialog/PictureNotOpened");
     LookAndDismiss("picture-not-opened", "Ok");

@@ -22,7 +22,8 @@ TEST_F(PlayerStory, WhicheverFileOperationOfASaveFailsEveryFileStaysWhole) {
         ASSERT_NE(player.ColorOfRegion(region), kWhite);
         player.TapRegion(region);
 
-        int operations = 0;
+        // Writes run on workers too.
+        std::atomic<int> operations = 0;
         Files::SetFaultHook([&](const Path&, Files::WriteStep) { return operations++ == failing; });
         player.QuitGame();
         Files::SetFaultHook({});

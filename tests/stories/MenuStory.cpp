@@ -4,6 +4,7 @@
 #include "core/session/GameSessionData.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/text/Localization.h"
 #include "menu/tabs/TabsManager.h"
 #include "support/FakeDevice.h"
 
@@ -84,6 +85,27 @@ TEST_F(MenuStory, AFailedDownloadIsRetriedOnceTheHostIsBack) {
         host.Heal();
     }
     player.waitsForWork = true;
+    player.Tap("DownloadDialog/Retry");
+    player.WaitForScene("ColoringScene");
+}
+
+TEST_F(MenuStory, ADownloadThatFindsTheDeviceFullSaysSoAndNotThatTheConnectionFailed) {
+    player.StartGame();
+    player.RunSeconds(kSettleSeconds);
+    const Path cache = player.dataFolder / "AssetCache";
+    Files::SetFaultHook(
+        [cache](const Path& path, Files::WriteStep) { return path.string().starts_with(cache.string()); });
+    player.Tap("balloons_color");
+    player.WaitFor("DownloadDialog/Retry");
+    Files::SetFaultHook({});
+    EXPECT_EQ(player.TextOf("NotLoaded/Notice/Text"), Translate("Dialogs/Download/NoRoomText"));
+    player.Screenshot("menu-download-no-room");
+
+    host.Stop();
+    player.Tap("DownloadDialog/Retry");
+    player.WaitFor("DownloadDialog/Retry");
+    EXPECT_EQ(player.TextOf("NotLoaded/Notice/Text"), Translate("Dialogs/Download/FailedText"));
+    host.Start();
     player.Tap("DownloadDialog/Retry");
     player.WaitForScene("ColoringScene");
 }

@@ -26,8 +26,8 @@ std::string PlainPng(Color32 color) {
 class ProfileStory : public MenuStory {
 protected:
     void Publish(const std::string& pictureId, int likes, const std::string& png = PlainPng(kTeal)) {
-        GameManager::Instance->AddPublishedImageToData(host.Publish(pictureId, GameSessionData::UserId(), png));
-        for (int like = 0; like < likes; ++like) host.Like(pictureId, GameSessionData::UserId());
+        GameManager::Instance->AddPublishedImageToData(host.Publish(pictureId, GameSessionData::UserId().value(), png));
+        for (int like = 0; like < likes; ++like) host.Like(pictureId, GameSessionData::UserId().value());
     }
 
     static void Start(std::string_view name, const std::string& preview) {

@@ -103,7 +103,7 @@ TEST_F(PublicationStory, OnePlayerPublishesAnotherLikesAndColoursAndTheFirstSees
     EXPECT_FALSE(player.Sees("Actions/Publish"));
     player.Tap("Actions/Like");
     EXPECT_EQ(player.TextOf("Picture/Toast"), "You can’t like your own art");
-    const std::string first = GameSessionData::UserId();
+    const std::string first = GameSessionData::UserId().value();
     const Color32 firstsColor = player.ColorAt(player.CenterOf("MainImage"));
     player.QuitGame();
 
@@ -112,7 +112,7 @@ TEST_F(PublicationStory, OnePlayerPublishesAnotherLikesAndColoursAndTheFirstSees
     player.options.application.dataFolder = secondFolder.path();
     ++player.options.seed;
     player.StartGame();
-    ASSERT_NE(GameSessionData::UserId(), first);
+    ASSERT_NE(GameSessionData::UserId().value(), first);
     GoToTabs({"community"});
     player.Tap("community/tulip_color");
     player.RunSeconds(kSettleSeconds);
@@ -135,6 +135,38 @@ TEST_F(PublicationStory, OnePlayerPublishesAnotherLikesAndColoursAndTheFirstSees
     player.StartGame();
     player.RunSeconds(kSettleSeconds);
     EXPECT_EQ(player.TextOf("LikesButton/Added"), "+1");
+}
+
+TEST_F(PublicationStory, WithTheSettingsUnreadableNothingGoesOutUnderAStrangersIdAndThePlayerIsTold) {
+    FinishTulipAndOpenDialog();
+    EXPECT_EQ(TapPublish(), "Your art is published!");
+    player.QuitGame();
+    const std::size_t posted = Posted();
+    const Path store = player.dataFolder / "store.json";
+    const std::string storeBefore = Files::Read(store);
+
+    Files::SetReadFaultHook([&store](const Path& path) { return path == store; });
+    player.StartGame();
+    player.WaitFor("StorageNoticeDialog/SettingsNotSaved");
+    player.Tap("StorageNoticeDialog/Ok");
+    const std::string off = "Off for now: your settings couldn’t be read";
+    // The player's own picture, which this run cannot tell from a stranger's.
+    GoToTabs({"community"});
+    player.Tap("community/tulip_color");
+    player.RunSeconds(kSettleSeconds);
+    player.Tap("Actions/Like");
+    EXPECT_EQ(player.TextOf("Picture/Toast"), off);
+    player.Screenshot("community-off-without-settings");
+    player.Tap("Actions/Color");
+    player.WaitForScene("ColoringScene");
+    ColorAndFinish(kMostRegions);
+    OpenDialog();
+    EXPECT_FALSE(player.Sees("Posts/Count")) << "the player's own count is not known";
+    EXPECT_EQ(TapPublish(), off);
+    EXPECT_EQ(Posted(), posted) << "neither a vote nor a picture";
+    player.QuitGame();
+    Files::SetReadFaultHook({});
+    EXPECT_TRUE(Files::Read(store) == storeBefore);
 }
 
 TEST_F(PublicationStory, APublicationMakesACommunityPageThatFoundNothingAskAgain) {
@@ -252,7 +284,7 @@ TEST_F(PublicationStory, AnUploadThatOutlivesItsDialogOrSceneIsRecordedAndCostsO
 
 TEST_F(PublicationStory, PublishingAgainTakesThePlaceOfTheEarlierVersion) {
     player.StartGame();
-    const std::string me = GameSessionData::UserId();
+    const std::string me = GameSessionData::UserId().value();
     game().AddPublishedImageToData(host.Publish(kTulip, me, Png::Encode(Image(8, 8, kTeal))));
     host.Like(kTulip, me);
     FinishTulipAndOpenDialog();

@@ -43,11 +43,15 @@ TEST_F(UnreadableFilesStory, ProgressAndSettingsThatCannotBeReadAreLeftAsTheyWer
     Files::SetReadFaultHook([&](const Path& path) { return path == progress || path == store; });
 
     player.StartGame();
-    player.WaitFor("StorageNoticeDialog/ProgressNotSaved");
-    EXPECT_FALSE(player.Sees("StorageNoticeDialog/PictureNotOpened"));
-    player.Screenshot("storage-progress-not-saved");
-    player.Tap("StorageNoticeDialog/Ok");
-    player.RunSeconds(1);
+    // One notice for each kind of record, each saying which it is.
+    for (const char* notice : {"SettingsNotSaved", "ProgressNotSaved"}) {
+        player.WaitFor(fmt::format("StorageNoticeDialog/{}", notice));
+        EXPECT_FALSE(player.Sees("StorageNoticeDialog/PictureNotOpened"));
+        EXPECT_FALSE(player.Sees("StorageNoticeDialog/CommunityNotSaved"));
+        player.Screenshot(fmt::format("storage-{}", notice));
+        player.Tap("StorageNoticeDialog/Ok");
+        player.RunSeconds(1);
+    }
     EXPECT_FALSE(player.Sees("StorageNoticeDialog"));
 
     // The game plays on: the picture opens with its colours, takes a fill and goes back to the menu.
@@ -66,6 +70,65 @@ TEST_F(UnreadableFilesStory, ProgressAndSettingsThatCannotBeReadAreLeftAsTheyWer
     EXPECT_TRUE(Files::Read(progress) == progressBefore);
     EXPECT_TRUE(Files::Read(store) == storeBefore);
     EXPECT_TRUE(CopiesAside().empty());
+}
+
+TEST_F(UnreadableFilesStory, ProgressThatCannotBeReadLaterInTheRunKeepsWhatTheRunHoldsAndIsWrittenNoMore) {
+    PlayAFirstRun();
+    const Path progress = DataFile("cdata.cd");
+    std::atomic<bool> isFailing = false;
+    Files::SetReadFaultHook([&](const Path& path) { return isFailing && path == progress; });
+    player.StartGame();
+    player.OpenPicture(kFox);
+    player.TapRegion(player.LargestRegions(2).back());
+    // Read well at the start, the file fails when the menu reads it again.
+    isFailing = true;
+    player.Tap("TopBar/Back");
+    player.WaitForScene("MenuScene");
+    player.WaitFor("StorageNoticeDialog/ProgressNotSaved");
+    player.Tap("StorageNoticeDialog/Ok");
+    isFailing = false;
+    const std::string atFailure = Files::Read(progress);
+
+    const auto started = [] {
+        std::vector<std::string> names;
+        for (const ColoredItem& item : GameManager::Instance->itemsData->GetStartedItems())
+            names.push_back(item.itemName);
+        return names;
+    };
+    EXPECT_THAT(started(), testing::Contains(kFox));
+    player.OpenPicture(kFox);
+    player.TapRegion(player.LargestRegions(3).back());
+    player.Tap("TopBar/Back");
+    player.WaitForScene("MenuScene");
+    EXPECT_THAT(started(), testing::Contains(kFox));
+    EXPECT_GT(GameManager::Instance->itemsData->GetFreeModeItemProgress(kAnimals, kFox), 0);
+    player.QuitGame();
+    Files::SetReadFaultHook({});
+    EXPECT_TRUE(Files::Read(progress) == atFailure);
+}
+
+TEST_F(UnreadableFilesStory, OnlyTheCommunityRecordUnreadableIsToldAsThatAndProgressIsStillSaved) {
+    PlayAFirstRun();
+    const Path rated = DataFile("rated_img_data.json");
+    Files::Write(rated, R"({"images":[]})");
+    Files::SetReadFaultHook([&](const Path& path) { return path == rated; });
+    player.StartGame();
+    player.WaitFor("StorageNoticeDialog/CommunityNotSaved");
+    EXPECT_FALSE(player.Sees("StorageNoticeDialog/ProgressNotSaved"));
+    EXPECT_FALSE(player.Sees("StorageNoticeDialog/SettingsNotSaved"));
+    player.Tap("StorageNoticeDialog/Ok");
+    player.RunSeconds(1);
+    EXPECT_FALSE(player.Sees("StorageNoticeDialog"));
+
+    player.OpenPicture("tulip_color");
+    player.TapRegion(player.LargestRegions(1).front());
+    player.Tap("TopBar/Back");
+    player.WaitForScene("MenuScene");
+    player.QuitGame();
+    ClearDiskFaults();
+    EXPECT_TRUE(SavedData::FromJson(Files::Read(DataFile("cdata.cd"))).IsFreeModeItemWasStarted(11, "tulip_color"))
+        << "progress is saved";
+    EXPECT_EQ(Files::Read(rated), R"({"images":[]})");
 }
 
 TEST_F(UnreadableFilesStory, APictureWhoseColoursCannotBeReadIsNotOpenedAndThePlayerIsTold) {

@@ -25,7 +25,8 @@ std::string CurrentPictureId() {
 
 /// Takes the place of an earlier publication in the cache, and spares the player's cell a download.
 Path CachePlayerImage(const std::string& pictureId, const std::string& png) {
-    Path file = Pathes::GetPathToCachedCommunityImage(pictureId, GameSessionData::UserId() + ".png");
+    // Only a publication under the player's known id gets here.
+    Path file = Pathes::GetPathToCachedCommunityImage(pictureId, GameSessionData::UserId().value_or("") + ".png");
     try {
         Files::Write(file, png);
     } catch (const FileError& error) {
@@ -101,7 +102,8 @@ void FinishCommunityDialog::InitPublishButtonText() {
 }
 
 void FinishCommunityDialog::UpdatePostCounter() {
-    postsCounter->SetActive(true);
+    // Without the player's settings the count is only the starting one, not theirs.
+    postsCounter->SetActive(GameSessionData::UserId().has_value());
     postsText->SetText(std::to_string(PlayerItems::Posts()));
 }
 
@@ -116,7 +118,8 @@ void FinishCommunityDialog::UpdateMainImage() {
 void FinishCommunityDialog::UpdateViewButtons() {
     const bool isPublic = currentItem->isCommunityItem || GameSessionData::imgWasPublished;
     publishButton->object().SetActive(!isPublic);
-    publishButton->object().Get<Graphic>()->SetAlpha(progress > progressToPublish ? 1 : kDimmedAlpha);
+    const bool canPublish = progress > progressToPublish && GameSessionData::UserId();
+    publishButton->object().Get<Graphic>()->SetAlpha(canPublish ? 1 : kDimmedAlpha);
     backToArtButton->object().SetActive(currentItem->isCommunityItem && !GameSessionData::imgWasPublished);
     likesBadge->SetActive(isPublic);
     likeButton->object().SetActive(isPublic);
@@ -162,7 +165,9 @@ void FinishCommunityDialog::OnPublishButtonClick() {
     if (!currentItem) return;
     PlayClick();
     if (currentItem->isCommunityItem) return;
-    if (progress < progressToPublish) {
+    if (!GameSessionData::UserId()) {
+        communityNotification->ShowCommunityUnavailable();
+    } else if (progress < progressToPublish) {
         communityNotification->ShowNoPublish();
     } else if (PlayerItems::CanReducePosts(1)) {
         PublishImage();

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
+#include "engine/storage/PlayerFile.h"
 
 namespace Tessarune::Coloring {
 namespace {
@@ -79,7 +80,7 @@ int FreeModeData::GetProgress() const {
 }
 
 void FreeModeData::SaveCurrentData() const {
-    Files::Write(Pathes::GetPathToDataFreeMode(), ProgressFile::Write(PreservationData));
+    PlayerFile(Pathes::GetPathToDataFreeMode()).Write(ProgressFile::Write(PreservationData));
     if (!GameManager::Instance || !GameManager::Instance->itemsData) return;
 
     Items& items = *GameManager::Instance->itemsData;

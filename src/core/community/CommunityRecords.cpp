@@ -7,22 +7,17 @@
 #include "core/community/CommunityAddress.h"
 #include "engine/base/Log.h"
 #include "engine/storage/JsonText.h"
+#include "engine/storage/PlayerFile.h"
 
 namespace Tessarune {
 
 namespace {
 
-/// True when the file must be left as it is.
 template <class Entry, class ReadEntry>
-bool LoadList(const Path& file, const char* member, std::vector<Entry>& list, ReadEntry readEntry) {
-    std::optional<std::string> text;
-    try {
-        text = Files::ReadIfPresent(file);
-    } catch (const FileError& error) {
-        Log::Error("[Community] {}; it is left as it is", error.what());
-        return true;
-    }
-    if (!text) return false;
+void LoadList(const Path& path, const char* member, std::vector<Entry>& list, ReadEntry readEntry) {
+    PlayerFile file(path);
+    const std::optional<std::string> text = file.Read();
+    if (!text) return;
     try {
         const Json record = ParseJson(*text);
         std::vector<Entry> loaded;
@@ -32,18 +27,16 @@ bool LoadList(const Path& file, const char* member, std::vector<Entry>& list, Re
             }
         }
         list = std::move(loaded);
-        return false;
     } catch (const std::exception& error) {
-        Log::Error("[Community] Cannot read {}: {}", file.string(), error.what());
-        return !Files::KeepDamagedCopy(file);
+        Log::Error("[Community] Cannot read {}: {}", path.string(), error.what());
+        file.SetAsideDamaged();
     }
 }
 
-void SaveList(const Path& file, const char* member, const Json& entries, bool isFileKept) {
-    if (isFileKept) return;
+void SaveList(const Path& file, const char* member, const Json& entries) {
     try {
         // Ids and addresses come from the server and need not be valid UTF-8.
-        Files::Write(file, Json{{member, entries}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+        PlayerFile(file).Write(Json{{member, entries}}.dump(-1, ' ', false, Json::error_handler_t::replace));
     } catch (const FileError& error) {
         Log::Error("[Community] {}", error.what());
     }
@@ -56,13 +49,10 @@ bool RatedImagesData::Contains(const RatedImage& image) const {
 }
 
 void RatedImagesData::Load(const Path& file) {
-    isFileKept =
-        LoadList(file, "images", images,
-                 [](const Json& entry) {
-                     return RatedImage{entry.value("pictureId", ""), entry.value("fileName", ""),
-                                       entry.value("isOrsolinImage", false), entry.value("isKaviroImage", false)};
-                 }) ||
-        isFileKept;
+    LoadList(file, "images", images, [](const Json& entry) {
+        return RatedImage{entry.value("pictureId", ""), entry.value("fileName", ""),
+                          entry.value("isOrsolinImage", false), entry.value("isKaviroImage", false)};
+    });
 }
 
 void RatedImagesData::Save(const Path& file) const {
@@ -73,7 +63,7 @@ void RatedImagesData::Save(const Path& file) const {
                            {"isOrsolinImage", image.isOrsolinImage},
                            {"isKaviroImage", image.isKaviroImage}});
     }
-    SaveList(file, "images", entries, isFileKept);
+    SaveList(file, "images", entries);
 }
 
 std::string PublishedImage::GetPictureId() const {
@@ -90,15 +80,13 @@ bool PublishedImagesData::Contains(std::string_view pictureId) const {
 }
 
 void PublishedImagesData::Load(const Path& file) {
-    isFileKept =
-        LoadList(file, "files", files, [](const Json& entry) { return PublishedImage{entry.value("url", "")}; }) ||
-        isFileKept;
+    LoadList(file, "files", files, [](const Json& entry) { return PublishedImage{entry.value("url", "")}; });
 }
 
 void PublishedImagesData::Save(const Path& file) const {
     Json entries = Json::array();
     for (const PublishedImage& image : files) entries.push_back({{"url", image.url}});
-    SaveList(file, "files", entries, isFileKept);
+    SaveList(file, "files", entries);
 }
 
 }  // namespace Tessarune

@@ -23,13 +23,11 @@ struct RatedImagesData {
 
     bool Contains(const RatedImage& image) const;
 
-    /// A missing file leaves the record as it is. So does a damaged one, of which a copy is kept. A file that is there
-    /// but cannot be read, or whose damage cannot be copied aside, is left as it is and not saved over in this run.
+    /// A missing file leaves the record as it is. So does a damaged one, which is copied aside, and one that is left
+    /// alone (PlayerFile), which is then not saved over in this run.
     void Load(const Path& file);
     /// A failure is logged, and the record stays in memory for the next save.
     void Save(const Path& file) const;
-
-    bool isFileKept = false;
 };
 
 struct PublishedImage {
@@ -49,8 +47,6 @@ struct PublishedImagesData {
     /// As for RatedImagesData.
     void Load(const Path& file);
     void Save(const Path& file) const;
-
-    bool isFileKept = false;
 };
 
 }  // namespace Tessarune

@@ -1,6 +1,7 @@
 #include "core/dialogs/DownloadingBundleDialog.h"
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/text/Localization.h"
 
 namespace Tessarune::Dialogs {
 namespace {
@@ -30,14 +31,18 @@ Routine DownloadingBundleDialog::Download(std::string path) {
         co_await NextFrame();
     }
     if (!download.Succeeded()) {
-        ShowNotLoadedStage(path);
+        ShowNotLoadedStage(path, download.downloadStatus().hadNoRoom);
     } else if (isActive()) {  // not if the player has just cancelled
         ShowProgress(1);
         GoToColoring();
     }
 }
 
-void DownloadingBundleDialog::ShowNotLoadedStage(std::string path) {
+void DownloadingBundleDialog::ShowNotLoadedStage(std::string path, bool hadNoRoom) {
+    if (notLoadedIcon) notLoadedIcon->SetIcon(hadNoRoom ? "sd_card_alert" : "cloud_off");
+    if (notLoadedText) {
+        notLoadedText->SetText(Translate(hadNoRoom ? "Dialogs/Download/NoRoomText" : "Dialogs/Download/FailedText"));
+    }
     SetShown(*loadingStage, false);
     SetShown(*notLoadedStage, true);
     retryButton->onClick.Clear();

@@ -13,6 +13,9 @@ class DownloadingBundleDialog : public DialogManager {
 public:
     Handle<CanvasGroup> loadingStage;
     Handle<CanvasGroup> notLoadedStage;
+    /// Say why the download failed.
+    Handle<UiImage> notLoadedIcon;
+    Handle<Label> notLoadedText;
     Handle<Button> retryButton;
     Handle<UiImage> progressImage;
     Handle<UiImage> progressIcon;
@@ -24,7 +27,8 @@ public:
     void ShowDialog() override;
     /// `path` is a key of the remote asset catalogue. It replaces any download under way.
     void DownloadAsset(std::string path);
-    void ShowNotLoadedStage(std::string path);
+    /// A full device is named as the cause; anything else is taken for the connection.
+    void ShowNotLoadedStage(std::string path, bool hadNoRoom = false);
     void HideNotLoadedStage();
     /// From 0 to 1.
     void ShowProgress(float fraction);

@@ -4,38 +4,13 @@
 
 #include "core/session/Pathes.h"
 #include "engine/base/Log.h"
+#include "engine/storage/PlayerFile.h"
 
 namespace Tessarune {
 namespace {
 
-struct ProgressReading {
-    SavedData data;
-    /// Nothing may write over the file this run.
-    bool isFileKept = false;
-};
-
-ProgressReading ReadProgressFile() {
-    const Path path = Pathes::PathToColoredData();
-    std::optional<std::string> text;
-    try {
-        text = Files::ReadIfPresent(path);
-    } catch (const FileError& error) {
-        Log::Error("{}; it is left as it is, and progress is not saved this time", error.what());
-        return {.isFileKept = true};
-    }
-    if (!text) return {};
-
-    ProgressReading reading;
-    try {
-        bool isWhole = true;
-        reading.data = SavedData::FromJson(*text, isWhole);
-        if (isWhole) return reading;
-        Log::Error("Error parse saved data json. Some records or values were not readable and are left out.");
-    } catch (const std::exception& error) {
-        Log::Error("Error parse saved data json. {}", error.what());
-    }
-    reading.isFileKept = !Files::KeepDamagedCopy(path);
-    return reading;
+PlayerFile ProgressFile() {
+    return PlayerFile(Pathes::PathToColoredData());
 }
 
 }  // namespace
@@ -45,17 +20,34 @@ void Items::SetSavedData(SavedData data) {
     if (std::exchange(_hasSavedData, true)) Save();
 }
 
-void Items::LoadSavedData() {
-    ProgressReading reading = ReadProgressFile();
-    _savedData = std::move(reading.data);
-    _isFileKept = reading.isFileKept;
+bool Items::ReadFile() {
+    PlayerFile file = ProgressFile();
     _hasSavedData = true;
+    _savedData = {};
+    const std::optional<std::string> text = file.Read();
+    if (!text) return !file.isLeftAlone();
+    try {
+        bool isWhole = true;
+        _savedData = SavedData::FromJson(*text, isWhole);
+        if (isWhole) return true;
+        Log::Error("Error parse saved data json. Some records or values were not readable and are left out.");
+    } catch (const std::exception& error) {
+        Log::Error("Error parse saved data json. {}", error.what());
+    }
+    file.SetAsideDamaged();
+    return false;
 }
 
-void Items::TakeRecordKeptBy(const Items& earlier) {
-    _savedData = earlier._savedData;
-    _isFileKept = true;
-    _hasSavedData = true;
+void Items::LoadSavedData() {
+    ReadFile();
+}
+
+void Items::ReloadSavedData(const Items& earlier) {
+    if (!ReadFile()) _savedData = earlier._savedData;
+}
+
+bool Items::isFileLeftAlone() const {
+    return ProgressFile().isLeftAlone();
 }
 
 void Items::SetFreeModeProgressItem(int id, std::string_view name, int progress) {
@@ -109,8 +101,7 @@ int Items::GetCompletedItemsCount(int collectionId) const {
 }
 
 void Items::Save() const {
-    if (_isFileKept) return;
-    Files::Write(Pathes::PathToColoredData(), _savedData.ToJson());
+    ProgressFile().Write(_savedData.ToJson());
 }
 
 }  // namespace Tessarune

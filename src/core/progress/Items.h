@@ -8,7 +8,7 @@
 namespace Tessarune {
 
 /// A catalogue together with the player's progress. Every change rewrites the progress file at once, unless that file
-/// is left as it is; a write that fails throws FileError and leaves the change in memory for the next one.
+/// is left alone; a write that fails throws FileError and leaves the change in memory for the next one.
 class Items {
 public:
     virtual ~Items() = default;
@@ -20,14 +20,14 @@ public:
     const SavedData& savedData() const { return _savedData; }
     /// Writes the file, unless this is the first record given.
     void SetSavedData(SavedData data);
-    /// Takes the record from the progress file. A damaged file is kept under another name, and whatever records of it
-    /// can still be read are taken. A file that is there but cannot be read, or whose damage cannot be copied aside,
-    /// is left as it is and never written: the changes of this run then stay in memory.
+    /// Takes the record from the progress file. A damaged file is copied aside, and whatever records of it can still
+    /// be read are taken. A file that is left alone (PlayerFile) gives an empty record, and this run's changes stay in
+    /// memory.
     void LoadSavedData();
-    /// True when the progress file is left as it is.
-    bool isFileKept() const { return _isFileKept; }
-    /// For a new catalogue while the progress file is left as it is: carries on with the record in memory.
-    void TakeRecordKeptBy(const Items& earlier);
+    /// For a new catalogue in a run that has a record already: reads the file as LoadSavedData does, but goes on with
+    /// the earlier record, which is the newest, when the file is left alone now or cannot be read whole.
+    void ReloadSavedData(const Items& earlier);
+    bool isFileLeftAlone() const;
 
     void SetFreeModeProgressItem(int id, std::string_view name, int progress);
     void SetByNumbersModeProgressItem(int id, std::string_view name, int progress);
@@ -61,9 +61,11 @@ public:
 private:
     void Save() const;
 
+    /// False when the file cannot be read whole.
+    bool ReadFile();
+
     SavedData _savedData;
     bool _hasSavedData = false;
-    bool _isFileKept = false;
 };
 
 }  // namespace Tessarune

@@ -24,8 +24,9 @@ std::string NewGuid() {
 
 }  // namespace
 
-std::string GameSessionData::UserId() {
+std::optional<std::string> GameSessionData::UserId() {
     KeyValueStore& store = GetStore();
+    if (store.isFileLeftAlone()) return std::nullopt;
     if (!store.HasKey(CommonStrings::UserID)) store.SetString(CommonStrings::UserID, NewGuid());
     return store.GetString(CommonStrings::UserID);
 }

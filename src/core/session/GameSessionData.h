@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,9 @@ struct GameSessionData {
     static inline bool needOverrideHost = false;
 
     /// Names this player's pictures on the community server. Made on first use, then fixed for the installation.
-    static std::string UserId();
+    /// Nothing while the store's file is left alone: the id in it is out of reach this run, and one made now would be
+    /// a stranger's, so nothing may be published, voted or asked for under it.
+    static std::optional<std::string> UserId();
 
     /// Records it as the one shown last.
     static void SetActiveDialog(SceneObject& dialog);

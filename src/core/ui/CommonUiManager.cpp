@@ -47,9 +47,8 @@ void CommonUiManager::HideDialogs() {
     if (downloadDialog) downloadDialog->HideDialog();
 }
 
-void CommonUiManager::TellProgressNotSaved() {
-    if (std::exchange(_wasProgressNotSavedTold, true)) return;
-    StartRoutine(ShowStorageNoticeWhenSeen(Dialogs::StorageNotice::ProgressNotSaved));
+void CommonUiManager::TellFileLeftAlone(Dialogs::StorageNotice notice) {
+    if (_toldNotices.insert(notice).second) StartRoutine(ShowStorageNoticeWhenSeen(notice));
 }
 
 void CommonUiManager::TellPictureNotOpened() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/scene/Component.h"
 
 namespace Tessarune {
@@ -55,8 +57,8 @@ public:
 
     // Each notice waits until neither the splash nor the cover would hide it, nor another notice.
 
-    /// Once a run, however many files could not be read.
-    void TellProgressNotSaved();
+    /// Of a player's file that is left alone (PlayerFile); each notice once a run, however many files it stands for.
+    void TellFileLeftAlone(Dialogs::StorageNotice notice);
     /// Each time a picture could not be opened for this reason.
     void TellPictureNotOpened();
 
@@ -64,7 +66,7 @@ private:
     Routine ShowStorageNoticeWhenSeen(Dialogs::StorageNotice notice);
 
     Event<> _onFirstSceneLoaded;
-    bool _wasProgressNotSavedTold = false;
+    std::set<Dialogs::StorageNotice> _toldNotices;
 };
 
 }  // namespace Tessarune

@@ -201,6 +201,7 @@ Routine AssetCatalog::RunFetch(AssetOperationOf<bool>& operation, std::string ke
         });
     } catch (const FileError& error) {
         Log::Warning("[Assets] Cannot download {}: {}", key, error.what());
+        operation.download.hadNoRoom = error.IsNoRoom();
         _mayBeOutdated = true;
         if (!FindAnyFile(key)) co_return;
         _staleKeys.insert(key);
@@ -218,6 +219,7 @@ Routine AssetCatalog::FetchAll(DownloadStatus& status, std::vector<std::string> 
         for (const AssetHandle<bool>& fetch : fetches) {
             status.downloadedBytes += fetch.downloadStatus().downloadedBytes;
             status.totalBytes += fetch.downloadStatus().totalBytes;
+            status.hadNoRoom = status.hadNoRoom || fetch.downloadStatus().hadNoRoom;
         }
         if (std::ranges::all_of(fetches, &AssetHandle<bool>::IsDone)) break;
         co_await NextFrame();

@@ -10,6 +10,8 @@ namespace Tessarune {
 struct DownloadStatus {
     std::uint64_t downloadedBytes = 0;
     std::uint64_t totalBytes = 0;
+    /// A download arrived and the device had no room to keep it.
+    bool hadNoRoom = false;
 };
 
 /// What the handles of one piece of the asset catalogue's work share. The work stops when the last of them goes.

@@ -1,12 +1,18 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <regex>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileDescriptor.h"
@@ -17,10 +23,54 @@ namespace {
 // Leaves room under the file system's 255 bytes for our own endings and the temporary name.
 constexpr std::size_t kLongestName = 200;
 
-std::mutex faultMutex;
-std::function<bool(const Path&, WriteStep)> faultHook;
-std::function<bool(const Path&)> readFaultHook;
-int faultError = ENOSPC;
+/// A test's hook. It is called with no lock held, and never again once Set has replaced it.
+template <class Result, class... Arguments>
+class HookSlot {
+public:
+    using Hook = std::function<Result(const Arguments&...)>;
+
+    /// A value-initialised result when there is no hook.
+    Result Call(const Arguments&... arguments) {
+        std::shared_ptr<const Hook> hook;
+        {
+            const std::scoped_lock lock(_mutex);
+            hook = _hook;
+        }
+        if (!hook) return Result();
+        const Release release{*this, hook};
+        return (*hook)(arguments...);
+    }
+
+    void Set(Hook hook) {
+        std::unique_lock lock(_mutex);
+        std::shared_ptr<const Hook> old =
+            std::exchange(_hook, hook ? std::make_shared<const Hook>(std::move(hook)) : nullptr);
+        // Every copy of a hook is made and let go under the lock, so the count is exact here.
+        _callEnded.wait(lock, [&old] { return old.use_count() <= 1; });
+        lock.unlock();
+        // What the hook holds may read or write files as it goes.
+        old.reset();
+    }
+
+private:
+    struct Release {
+        HookSlot& slot;
+        std::shared_ptr<const Hook>& hook;
+        ~Release() {
+            const std::scoped_lock lock(slot._mutex);
+            hook.reset();
+            slot._callEnded.notify_all();
+        }
+    };
+
+    std::mutex _mutex;
+    std::condition_variable _callEnded;
+    std::shared_ptr<const Hook> _hook;
+};
+
+/// Gives the error with which the step is to fail, or 0.
+HookSlot<int, Path, WriteStep> writeFaults;
+HookSlot<bool, Path> readFaults;
 
 [[noreturn]] void Fail(std::string_view verb, const Path& path, int error) {
     throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(error)),
@@ -28,24 +78,58 @@ int faultError = ENOSPC;
 }
 
 void BeginStep(const Path& path, WriteStep step) {
-    std::function<bool(const Path&, WriteStep)> hook;
-    int error = 0;
-    {
-        const std::scoped_lock lock(faultMutex);
-        hook = faultHook;
-        error = faultError;
-    }
-    // Called outside the lock, so that a hook that holds one write back holds back no other.
-    if (hook && hook(path, step)) Fail("write", path, error);
-}
-
-bool ReadShouldFail(const Path& path) {
-    const std::scoped_lock lock(faultMutex);
-    return readFaultHook && readFaultHook(path);
+    if (const int error = writeFaults.Call(path, step)) Fail("write", path, error);
 }
 
 void CheckWrite(bool succeeded, const Path& path) {
     if (!succeeded) Fail("write", path, errno);
+}
+
+// Gives the whole file a name that was free; false when the name is taken. Only a link or a rename that refuses to
+// replace can test and take a name in one step, so that two writes at once never share one.
+bool TakeName(const Path& whole, const Path& name) {
+    if (link(whole.c_str(), name.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    // Some removable disks know no links.
+    const bool hasNoLinks = errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS ||
+                            errno == EINVAL || errno == EXDEV;
+    if (!hasNoLinks) Fail("write", name, errno);
+    if (renameat2(AT_FDCWD, whole.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    Fail("write", name, errno);
+}
+
+/// The process that a temporary name belongs to, or nothing for any other name.
+std::optional<pid_t> WriterOf(const std::string& name) {
+    static const std::regex kTemporaryName(R"(\..+\.(\d+)-\d+\.tmp)");
+    std::smatch match;
+    if (!std::regex_match(name, match, kTemporaryName)) return std::nullopt;
+    pid_t process = 0;
+    const std::string digits = match[1].str();
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+    if (error != std::errc() || end != digits.data() + digits.size() || process <= 0) return std::nullopt;
+    return process;
+}
+
+bool IsRunning(pid_t process) {
+    return kill(process, 0) == 0 || errno != ESRCH;
+}
+
+/// Returns the folder.
+Path MakeFolderOf(const Path& path) {
+    const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Fail("write", path, error.value());
+    return folder;
+}
+
+void WriteAll(const FileDescriptor& file, const Path& path, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = write(file.number(), contents.data(), contents.size());
+        CheckWrite(written >= 0 || errno == EINTR, path);
+        if (written > 0) contents.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
 void WriteTemporary(const Path& temporary, const Path& path, std::string_view contents, Access access) {
@@ -55,11 +139,7 @@ void WriteTemporary(const Path& temporary, const Path& path, std::string_view co
     CheckWrite(file.IsOpen(), path);
 
     BeginStep(path, WriteStep::Write);
-    while (!contents.empty()) {
-        const ssize_t written = write(file.number(), contents.data(), contents.size());
-        CheckWrite(written >= 0 || errno == EINTR, path);
-        if (written > 0) contents.remove_prefix(static_cast<std::size_t>(written));
-    }
+    WriteAll(file, path, contents);
 
     BeginStep(path, WriteStep::Sync);
     CheckWrite(fsync(file.number()) == 0, path);
@@ -81,14 +161,20 @@ namespace Tessarune::Files {
 
 static_assert(kNoRoomError == ENOSPC);
 
-void Write(const Path& path, std::string_view contents, Access access) {
-    const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) Fail("write", path, error.value());
+Path TemporaryName(const Path& path) {
+    static std::atomic<unsigned> count = 0;
+    return path.parent_path() / fmt::format(".{}.{}-{}.tmp", path.filename().string(), getpid(), ++count);
+}
 
-    static std::atomic<unsigned> writeCount = 0;
-    const Path temporary = folder / fmt::format(".{}.{}-{}.tmp", path.filename().string(), getpid(), ++writeCount);
+void SyncFolder(const Path& folder, const Path& file) {
+    const FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    CheckWrite(directory.IsOpen() && fsync(directory.number()) == 0, file);
+}
+
+void Write(const Path& path, std::string_view contents, Access access) {
+    const Path folder = MakeFolderOf(path);
+
+    const Path temporary = TemporaryName(folder / path.filename());
     try {
         WriteTemporary(temporary, path, contents, access);
         BeginStep(path, WriteStep::Rename);
@@ -99,19 +185,61 @@ void Write(const Path& path, std::string_view contents, Access access) {
     }
 
     BeginStep(path, WriteStep::SyncFolder);
-    const FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    CheckWrite(directory.IsOpen() && fsync(directory.number()) == 0, path);
+    SyncFolder(folder, path);
+}
+
+void Append(const Path& path, std::string_view contents) {
+    const Path folder = MakeFolderOf(path);
+    const bool isNew = !Exists(path);
+    BeginStep(path, WriteStep::Create);
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    CheckWrite(file.IsOpen(), path);
+    const off_t before = lseek(file.number(), 0, SEEK_END);
+    try {
+        BeginStep(path, WriteStep::Write);
+        WriteAll(file, path, contents);
+        BeginStep(path, WriteStep::Sync);
+        CheckWrite(fsync(file.number()) == 0, path);
+    } catch (const FileError&) {
+        // A half addition would spoil the next one too.
+        if (before >= 0 && ftruncate(file.number(), before) != 0)
+            Log::Warning("Cannot shorten {} again", path.string());
+        throw;
+    }
+    if (!isNew) return;
+    BeginStep(path, WriteStep::SyncFolder);
+    SyncFolder(folder, path);
+}
+
+Path WriteUnderFreeName(const Path& path, std::string_view contents) {
+    const Path whole = TemporaryName(path);
+    try {
+        Write(whole, contents);
+        Path name = path;
+        for (int number = 2; !TakeName(whole, name); ++number) {
+            name =
+                path.parent_path() / fmt::format("{} ({}){}", path.stem().string(), number, path.extension().string());
+        }
+        unlink(whole.c_str());
+        SyncFolder(path.parent_path(), name);
+        return name;
+    } catch (const FileError&) {
+        unlink(whole.c_str());
+        throw;
+    }
 }
 
 void RemoveUnfinishedWrites(const Path& folder) {
     namespace fs = std::filesystem;
     constexpr int kDeepestLevel = 2;
-    const std::regex temporaryName(R"(\..+\.\d+-\d+\.tmp)");
     std::error_code error;
     fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
     for (; !error && entry != fs::end(entry); entry.increment(error)) {
         if (entry.depth() == kDeepestLevel) entry.disable_recursion_pending();
-        if (std::regex_match(entry->path().filename().string(), temporaryName)) unlink(entry->path().c_str());
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().string());
+        if (!writer || IsRunning(*writer)) continue;
+        if (unlink(entry->path().c_str()) == 0)
+            Log::Info("Removed {}, left by a program that was stopped", entry->path().string());
     }
 }
 
@@ -119,7 +247,7 @@ std::optional<std::string> ReadIfPresent(const Path& path) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
     if (!file.IsOpen()) Fail("read", path, errno);
-    if (ReadShouldFail(path)) Fail("read", path, EIO);
+    if (readFaults.Call(path)) Fail("read", path, EIO);
     std::string contents;
     std::array<char, 1 << 16> buffer;
     while (true) {
@@ -179,14 +307,13 @@ std::string_view SafeName(std::string_view name) {
 }
 
 void SetFaultHook(std::function<bool(const Path&, WriteStep)> hook, int error) {
-    const std::scoped_lock lock(faultMutex);
-    faultHook = std::move(hook);
-    faultError = error;
+    if (!hook) return writeFaults.Set({});
+    writeFaults.Set(
+        [hook = std::move(hook), error](const Path& path, WriteStep step) { return hook(path, step) ? error : 0; });
 }
 
 void SetReadFaultHook(std::function<bool(const Path&)> hook) {
-    const std::scoped_lock lock(faultMutex);
-    readFaultHook = std::move(hook);
+    readFaults.Set(std::move(hook));
 }
 
 }  // namespace Tessarune::Files

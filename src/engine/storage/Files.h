@@ -31,8 +31,24 @@ enum class Access { Everyone, OwnerOnly };
 /// it is the old one, whole. Creates missing folders. Throws FileError.
 void Write(const Path& path, std::string_view contents, Access access = Access::Everyone);
 
-/// Removes the temporary files of writes whose program was killed, from the folder and two levels below it. Only for
-/// a folder that nobody is writing to.
+/// The one way to add to the end of a file, for logs that grow a line at a time: the addition is on the disk when this
+/// returns, and a crash can cut only the addition short. Creates the file and missing folders. Throws FileError.
+void Append(const Path& path, std::string_view contents);
+
+/// Writes the file under the first free name: the path itself, else "name (2).ext", "name (3).ext" and so on. Never
+/// replaces a file, also when two such writes run at once. Returns the name taken. Throws FileError.
+Path WriteUnderFreeName(const Path& path, std::string_view contents);
+
+/// The name under which a file is made before it takes its own: hidden, beside it, and carrying the number of this
+/// process, so that a later start can tell what a killed program left from what a running one is still writing. Every
+/// temporary file has such a name, and the sweep below knows no other.
+Path TemporaryName(const Path& path);
+
+/// Makes the renames and links of the folder last through a crash. Throws FileError naming the file.
+void SyncFolder(const Path& folder, const Path& file);
+
+/// Removes the temporary files of programs that are no longer running from the folder and two levels below it. A name
+/// that carries no number a process can have is not ours and stays.
 void RemoveUnfinishedWrites(const Path& folder);
 
 /// Throws FileError.
@@ -64,11 +80,16 @@ constexpr int kNoRoomError = 28;  // ENOSPC, without the C header in every inclu
 
 enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
 
-/// For tests: a write fails with the error, by default that of a full disk, at any step for which the hook returns
-/// true. Empty removes it. The hook runs on the writing thread, and may hold that write back.
+// For tests. Both hooks keep one contract. A hook runs on the thread that reads or writes, holding no lock of the
+// file functions, so that it may read or write files itself and may hold its own operation back without holding back
+// any other; it may therefore run on several threads at once. Once the call that replaces or removes it has returned,
+// it is never called again, so it may refer to what lives only until then. A hook must not set hooks itself.
+
+/// A write fails with the error, by default that of a full disk, at any step for which the hook returns true. Empty
+/// removes it.
 void SetFaultHook(std::function<bool(const Path&, WriteStep)> hook, int error = kNoRoomError);
 
-/// For tests: reading a file fails as on a failing disk when the hook returns true for it. Empty removes it.
+/// Reading a file fails as on a failing disk when the hook returns true for it. Empty removes it.
 void SetReadFaultHook(std::function<bool(const Path&)> hook);
 
 }  // namespace Files

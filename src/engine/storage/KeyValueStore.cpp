@@ -8,18 +8,11 @@
 namespace Tessarune {
 
 KeyValueStore::KeyValueStore(Path file) : _file(std::move(file)) {
-    std::optional<std::string> text;
-    try {
-        text = Files::ReadIfPresent(_file);
-    } catch (const FileError& error) {
-        Log::Error("{}; it is left as it is, and nothing is saved this time", error.what());
-        _isFileKept = true;
-        return;
-    }
+    const std::optional<std::string> text = _file.Read();
     if (!text) return;
     const Json stored = TryParseJson(*text);
     if (!stored.is_object()) {
-        _isFileKept = !Files::KeepDamagedCopy(_file);
+        _file.SetAsideDamaged();
         return;
     }
     for (const auto& [key, value] : stored.items()) {
@@ -41,13 +34,12 @@ void KeyValueStore::Set(std::string_view key, Value value) {
 }
 
 void KeyValueStore::Save() {
-    if (_isFileKept) return;
     Json stored = Json::object();
     for (const auto& entry : _values) {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
     }
     try {
-        Files::Write(_file, stored.dump(2, ' ', false, Json::error_handler_t::replace));
+        _file.Write(stored.dump(2, ' ', false, Json::error_handler_t::replace));
         _hasUnsavedChanges = false;
     } catch (const FileError& error) {
         _hasUnsavedChanges = true;

@@ -3,7 +3,7 @@
 #include <map>
 #include <variant>
 
-#include "engine/storage/Files.h"
+#include "engine/storage/PlayerFile.h"
 
 namespace Tessarune {
 
@@ -11,12 +11,11 @@ namespace Tessarune {
 /// stays in memory for the next one. A value of another type than the one asked for reads as the fallback.
 class KeyValueStore {
 public:
-    /// A damaged file is kept under another name and the store starts empty. A file that is there but cannot be read,
-    /// or whose damage cannot be copied aside, is left as it is: the store then starts empty and writes nothing.
+    /// A damaged file is copied aside and the store starts empty. A file that is left alone (PlayerFile) leaves the
+    /// store empty too, and this run's changes stay in memory.
     explicit KeyValueStore(Path file);
 
-    /// The file was there and could not be taken in, so this run's changes stay in memory.
-    bool isFileKept() const { return _isFileKept; }
+    bool isFileLeftAlone() const { return _file.isLeftAlone(); }
 
     bool HasKey(std::string_view key) const { return _values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
@@ -47,10 +46,9 @@ private:
     void Set(std::string_view key, Value value);
     void Save();
 
-    Path _file;
+    PlayerFile _file;
     std::map<std::string, Value, std::less<>> _values;
     bool _hasUnsavedChanges = false;
-    bool _isFileKept = false;
 };
 
 KeyValueStore& GetStore();

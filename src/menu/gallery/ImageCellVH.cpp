@@ -59,8 +59,9 @@ void ImageCellVH::LoadLikes(const ImageCellModel& model) {
         ShowNewLikes(onlineLikes > storedLikes);
         if (onlineLikes > storedLikes) GetStore().SetInt(likesKey, onlineLikes);
     };
-    GameManager::Instance->communityImagesLoader->DownloadSingleImage(pictureId, GameSessionData::UserId(), *likesText,
-                                                                      onLoaded, [] {});
+    const std::optional<std::string> userId = GameSessionData::UserId();
+    if (!userId) return;
+    GameManager::Instance->communityImagesLoader->DownloadSingleImage(pictureId, *userId, *likesText, onLoaded, [] {});
 }
 
 }  // namespace Tessarune::Menu

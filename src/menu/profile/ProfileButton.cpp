@@ -59,7 +59,9 @@ Routine ProfileButton::GatherLikes() {
 }
 
 Routine ProfileButton::AddLikesOf(std::string pictureId) {
-    const std::string userId = GameSessionData::UserId();
+    const std::optional<std::string> knownId = GameSessionData::UserId();
+    if (!knownId) co_return;
+    const std::string userId = *knownId;
     _isWaitingForReply = true;
     Remote::ImageLiker::Initialize()
         .SetPictureId(pictureId)

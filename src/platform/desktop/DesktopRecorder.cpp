@@ -29,19 +29,6 @@ Image TopOf(Image image, float share) {
 
 }  // namespace
 
-DesktopRecorder::DesktopRecorder() {
-    const Path folder = GetApplication().dataFolder;
-    if (folder.empty()) return;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (entry->path().filename().string().ends_with(VideoWriter::kDraftEnding)) {
-            std::error_code ignored;
-            std::filesystem::remove(entry->path(), ignored);
-        }
-    }
-}
-
 DesktopRecorder::~DesktopRecorder() {
     Dispose();
     if (_writer) _writer->WaitUntilDone();

@@ -16,8 +16,7 @@ class VideoWriter;
 /// The destructor waits for a video that is being finished.
 class DesktopRecorder final : public ScreenRecorder {
 public:
-    /// Removes the drafts of videos whose program was killed while it encoded them.
-    DesktopRecorder();
+    DesktopRecorder() = default;
     ~DesktopRecorder() override;
 
     /// The video has no sound either way.

@@ -42,16 +42,33 @@ void LocalAnalytics::ReportUncaughtExceptionsAsFatal() {
 
 bool LocalAnalytics::Send(const AnalyticsEvent& event) {
     if (!IsCollecting()) return false;
-    const Path file = _folder / "analytics.jsonl";
-    std::string lines = Files::TryRead(file).value_or("");
-    if (lines.size() > kLargestFile) lines.erase(0, lines.find('\n', lines.size() - kLargestFile / 2) + 1);
     try {
-        Files::Write(file, lines + ToLine(event));
+        Add(ToLine(event));
         return true;
     } catch (const FileError& error) {
         Log::Warning("[Analytics] {}", error.what());
         return false;
     }
+}
+
+void LocalAnalytics::Add(const std::string& line) {
+    const auto readWhole = [this] {
+        std::optional<std::string> lines = _file.Read();
+        if (_file.isLeftAlone()) throw FileError(fmt::format("{} is left alone", _file.path().string()));
+        return lines.value_or("");
+    };
+    if (!_fileSize) _fileSize = readWhole().size();
+    if (*_fileSize + line.size() <= kLargestFile) {
+        _file.Append(line);
+        *_fileSize += line.size();
+        return;
+    }
+    // The oldest half goes, and only from a file that could be read whole.
+    std::string lines = readWhole();
+    lines.erase(0, lines.find('\n', lines.size() - std::min(lines.size(), kLargestFile / 2)) + 1);
+    lines += line;
+    _file.Write(lines);
+    _fileSize = lines.size();
 }
 
 }  // namespace Tessarune::Platform

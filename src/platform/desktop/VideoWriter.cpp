@@ -54,7 +54,8 @@ void VideoWriter::WaitUntilDone() {
 }
 
 void VideoWriter::Run() {
-    const Path draft = _file.parent_path() / (_file.stem().string() + std::string(kDraftEnding));
+    // Under a temporary name, so that the start after a crash clears it away with the other unfinished writes.
+    const Path draft = Files::TemporaryName(_file);
     try {
         if (Encode(draft)) Files::Write(_file, Files::Read(draft));
     } catch (const std::exception& error) {

@@ -16,8 +16,6 @@ namespace Tessarune::Platform {
 class VideoWriter {
 public:
     static constexpr std::size_t kLongestQueue = 8;
-    /// Of the file that the encoder writes, beside the video, before the finished video replaces the old.
-    static constexpr std::string_view kDraftEnding = ".mp4.part";
 
     explicit VideoWriter(Path file);
     ~VideoWriter();

@@ -51,8 +51,10 @@ void AddLoadingStage(SceneObject& card, DownloadingBundleDialog& dialog) {
 void AddNotLoadedStage(SceneObject& card, DownloadingBundleDialog& dialog) {
     dialog.notLoadedStage = AddStage(card, "NotLoaded");
     SceneObject& stage = dialog.notLoadedStage->object();
-    AddNotice(stage, "Notice", "cloud_off", Translate("Dialogs/Download/FailedTitle"),
-              Translate("Dialogs/Download/FailedText"));
+    const Notice notice = AddNotice(stage, "Notice", "cloud_off", Translate("Dialogs/Download/FailedTitle"),
+                                    Translate("Dialogs/Download/FailedText"));
+    dialog.notLoadedIcon = notice.icon;
+    dialog.notLoadedText = notice.text;
     dialog.retryButton = AddDialogButtons(stage, dialog, kNotNow, kRetry);
 }
 
@@ -103,6 +105,14 @@ StorageNoticeDialog& BuildStorageNoticeDialog(SceneObject& canvas) {
     dialog.progressNotSaved =
         AddNotice(card, "ProgressNotSaved", "sd_card_alert", Translate("Dialogs/ProgressNotSaved/Title"),
                   Translate("Dialogs/ProgressNotSaved/Text"))
+            .object;
+    dialog.settingsNotSaved =
+        AddNotice(card, "SettingsNotSaved", "no_accounts", Translate("Dialogs/SettingsNotSaved/Title"),
+                  Translate("Dialogs/SettingsNotSaved/Text"))
+            .object;
+    dialog.communityNotSaved =
+        AddNotice(card, "CommunityNotSaved", "group_off", Translate("Dialogs/CommunityNotSaved/Title"),
+                  Translate("Dialogs/CommunityNotSaved/Text"))
             .object;
     dialog.pictureNotOpened =
         AddNotice(card, "PictureNotOpened", "error_outline", Translate("Dialogs/PictureNotOpened/Title"),
