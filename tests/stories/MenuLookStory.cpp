@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/dialogs/StorageNoticeDialog.h"
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
 #include "engine/image/Png.h"
@@ -85,7 +86,8 @@ TEST_P(MenuLookStory, NothingIsClippedOrCovered) {
     // The notices and the feedback dialog stand where the Settings card stands, clear of the tab labels.
     CommonUiManager& ui = *GameManager::Instance->uiManager;
     const std::tuple<const char*, std::function<void()>, const char*, const char*> cards[] = {
-        {"progress-not-saved", [&ui] { ui.TellProgressNotSaved(); }, "StorageNoticeDialog/Card", "Ok"},
+        {"progress-not-saved", [&ui] { ui.TellFileLeftAlone(Dialogs::StorageNotice::ProgressNotSaved); },
+         "StorageNoticeDialog/Card", "Ok"},
         {"picture-not-opened", [&ui] { ui.TellPictureNotOpened(); }, "StorageNoticeDialog/Card", "Ok"},
         {"feedback", [] { Menu::MenuDialogsManager::Instance->feedbackDialog->ShowDialog(); }, "FeedbackDialog/Card",
          "FeedbackDialog/Later"},
