@@ -3,6 +3,8 @@
 #include "coloring/ColoringConsts.h"
 #include "coloring/ColoringFreeModeManager.h"
 #include "coloring/camera/CustomTouchCamera.h"
+#include "coloring/finish/FinishCelebration.h"
+#include "coloring/finish/FinishLayout.h"
 #include "coloring/finish/FinishScreenManager.h"
 #include "coloring/palettes/FreeModeUiManager.h"
 #include "coloring/picture/ColoringSurroundManager.h"
@@ -197,12 +199,12 @@ void GeneralColoringManager::GlideIntoFrame() {
     Camera& camera = touchCamera->camera();
     const float side = std::min(imageSize.x, imageSize.y);
     const float frameShare =
-        finishScreenManager->imageTransform->sizeDelta().x / uiManager->finishCanvasScaler->GetCanvasWidth();
+        finishScreenManager->layout->imageTransform->sizeDelta().x / uiManager->finishCanvasScaler->GetCanvasWidth();
     const float size = std::max(side, side / camera.aspect()) / 2 / frameShare;
 
     // The finish screen has no top bar; its frame keeps clear of the notch alone.
-    const float frameY =
-        finishScreenManager->GetMiddlePanelLocalPosY() - GetScreen().topInset / 2 / uiManager->canvas->scaleFactor();
+    const float frameY = finishScreenManager->layout->GetMiddlePanelLocalPosY() -
+                         GetScreen().topInset / 2 / uiManager->canvas->scaleFactor();
     const float offset = imageSize.x < imageSize.y ? GameSessionData::Item->offset : 0;
     const Vec3 position(0, size * uiManager->GetImageOffset(frameY) + offset, kFinishCameraZ);
 
@@ -228,7 +230,7 @@ void GeneralColoringManager::ReproduceColoring() {
 }
 
 void GeneralColoringManager::StartReplay(Action onComplete) {
-    if (finishScreenManager) finishScreenManager->StopShine();
+    if (finishScreenManager) finishScreenManager->celebration->StopShine();
     isReproduceColoring = true;
     _currentManager->ReproduceColoring(Bind([this, onComplete = std::move(onComplete)] {
         isReproduceColoring = false;

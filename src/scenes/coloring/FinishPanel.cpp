@@ -1,7 +1,9 @@
 #include "scenes/coloring/FinishPanel.h"
 
 #include "coloring/finish/FinishImageNotification.h"
+#include "coloring/finish/FinishLayout.h"
 #include "coloring/finish/FinishScreenBottomPanel.h"
+#include "coloring/finish/FinishShares.h"
 #include "coloring/finish/ShareBubble.h"
 #include "scenes/Clearance.h"
 #include "scenes/Widgets.h"
@@ -13,7 +15,6 @@ namespace {
 using namespace Coloring;
 using namespace Theme;
 using namespace Widgets;
-using Handler = void (FinishScreenManager::*)();
 
 constexpr float kDiscSize = 128;
 constexpr float kCaptionHeight = 56;
@@ -24,7 +25,7 @@ constexpr float kContentWidth = 1440 - 2 * kSpaceM;
 constexpr float kCommunityWidth = 470;
 
 /// A disc over its caption; the two are one button.
-Button& AddTool(SceneObject& row, std::string name, std::string icon, FinishScreenManager& finish, Handler handler) {
+Button& AddTool(SceneObject& row, std::string name, std::string icon) {
     SceneObject& tool = AddGroup(row, name).object();
     LayoutOf(tool).SetPreferredSize({0, kToolHeight});
     LayoutOf(tool).flexible = 1;
@@ -32,10 +33,7 @@ Button& AddTool(SceneObject& row, std::string name, std::string icon, FinishScre
     disc.rect().Place(Anchor::kTop, {0, 0}, Vec2(kDiscSize));
     AddIcon(disc.object(), "Icon", std::move(icon), kVioletDeep, 72);
     AddLabel(tool, "Caption", Translate("Finish/" + name), kCaption.Sized(36)).rect().AlongBottom(kCaptionHeight);
-
-    auto& button = tool.Add<Button>();
-    button.onClick.Add(finish, handler);
-    return button;
+    return tool.Add<Button>();
 }
 
 /// Lies under the sheet of next pictures, and shows when that has nothing to offer.
@@ -57,29 +55,32 @@ Button& AddShareTarget(ShareBubble& bubble, std::string name, std::string icon) 
 }  // namespace
 
 FinishButtons BuildFinishPanel(SceneObject& parent, FinishScreenManager& finish, Action goToMenu) {
-    const float room = parent.rect().height() - FinishScreenManager::bottomPanelAnchoredPositionY();
+    const float room = parent.rect().height() - FinishLayout::bottomPanelAnchoredPositionY();
     const bool hasTwoRows = room >= kRoomForTwoRows;
 
     // The white sheet reaches further down than the panel, so that its overshoot shows no gap.
     SceneObject& panel = AddGroup(parent, "BottomPanel").AlongTop(room + kSpaceXl).object();
     AddCard(panel, "Sheet", kRadiusSheet).rect().Fill({.bottom = -kRadiusSheet});
-    finish.bottomPanel = panel.rect();
-    finish.freeModePanel = panel.Add<FinishScreenBottomPanel>();
+    FinishLayout& layoutOfScreen = *finish.layout;
+    layoutOfScreen.bottomPanel = panel.rect();
+    layoutOfScreen.freeModePanel = panel.Add<FinishScreenBottomPanel>();
 
     const float margin = hasTwoRows ? kSpaceL : kSpaceS + kSpaceXs;
     LinearLayout& layout = AddRow(panel, "Buttons", 0);
     SceneObject& row = layout.object();
     const float rowWidth = std::min(parent.rect().width() - 2 * kSpaceM, kContentWidth + 4 * kSpaceL);
     row.rect().Place(Anchor::kTop, {0, -margin}, {rowWidth, kToolHeight});
-    finish.freeModePanel->bottomButtonsLayout = layout;
+    layoutOfScreen.freeModePanel->bottomButtonsLayout = layout;
     // All that the sheet's rim can spare.
-    finish.freeModePanel->paddingTop = -kSpaceXs;
-    finish.freeModePanel->paddingBottom = kSpaceXs;
+    layoutOfScreen.freeModePanel->paddingTop = -kSpaceXs;
+    layoutOfScreen.freeModePanel->paddingBottom = kSpaceXs;
 
-    AddTool(row, "SaveImage", "file_download", finish, &FinishScreenManager::OnSaveImageClick);
-    AddTool(row, "SaveVideo", "videocam", finish, &FinishScreenManager::OnSaveVideoClick);
-    Button& share = AddTool(row, "Share", "share", finish, &FinishScreenManager::OnShareClick);
-    AddTool(row, "Rate", "star", finish, &FinishScreenManager::OnRateAppClick);
+    FinishShares& shares = *finish.shares;
+    AddTool(row, "SaveImage", "file_download").onClick.Add(shares, &FinishShares::OnSaveImageClick);
+    AddTool(row, "SaveVideo", "videocam").onClick.Add(shares, &FinishShares::OnSaveVideoClick);
+    Button& share = AddTool(row, "Share", "share");
+    share.onClick.Add(shares, &FinishShares::OnShareClick);
+    AddTool(row, "Rate", "star").onClick.Add(finish, &FinishScreenManager::OnRateAppClick);
 
     float drop = margin + kToolHeight + kSpaceXs;
     Button& community =
@@ -110,6 +111,7 @@ void BuildShareBubble(SceneObject& parent, FinishScreenManager& finish, Button& 
     SceneObject& root = AddGroup(parent, "ShareBubble", false).object();
     auto& bubble = root.Add<ShareBubble>();
     finish.shareBubble = bubble;
+    finish.shares->shareBubble = bubble;
     bubble.shareButton = shareButton.rect();
 
     auto& background = AddImage(root, "Background", Color(kInk).WithAlpha(0.25f)).object().Add<Button>();
@@ -129,9 +131,10 @@ void BuildShareBubble(SceneObject& parent, FinishScreenManager& finish, Button& 
     tail.SetRotation(45);
     LayoutOf(tail).ignoresLayout = true;
 
-    AddShareTarget(bubble, "Image", "image").onClick.Add(finish, &FinishScreenManager::OnShareImageButtonClick);
-    AddShareTarget(bubble, "Video", "videocam").onClick.Add(finish, &FinishScreenManager::OnShareVideoButtonClick);
-    AddShareTarget(bubble, "ShortVideo", "music_video").onClick.Add(finish, &FinishScreenManager::OnShareToTikTokClick);
+    FinishShares& shares = *finish.shares;
+    AddShareTarget(bubble, "Image", "image").onClick.Add(shares, &FinishShares::OnShareImageButtonClick);
+    AddShareTarget(bubble, "Video", "videocam").onClick.Add(shares, &FinishShares::OnShareVideoButtonClick);
+    AddShareTarget(bubble, "ShortVideo", "music_video").onClick.Add(shares, &FinishShares::OnShareToTikTokClick);
 }
 
 void BuildFinishToast(SceneObject& parent, FinishScreenManager& finish) {
@@ -161,7 +164,7 @@ void BuildFinishToast(SceneObject& parent, FinishScreenManager& finish) {
     toast.colorTextFailed = kRose;
     toast.canvasGroup = object.Add<CanvasGroup>();
     toast.canvasGroup->SetAlpha(0);
-    finish.finishImageNotification = toast;
+    finish.shares->finishImageNotification = toast;
 }
 
 }  // namespace Tessarune::Scenes

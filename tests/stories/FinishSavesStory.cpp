@@ -1,0 +1,154 @@
+#include "coloring/finish/FinishShares.h"
+#include "coloring/finish/Recorder.h"
+#include "core/session/Pathes.h"
+#include "core/ui/CommonUiManager.h"
+#include "engine/base/Strings.h"
+#include "services/screens/NoticeToast.h"
+#include "stories/FinishStory.h"
+#include "support/DecodedVideo.h"
+
+namespace Tessarune {
+namespace {
+
+using namespace Coloring;
+using testing::SizeIs;
+
+/// Saves and shares, and how their ends are told.
+class FinishSavesStory : public FinishStory {};
+
+TEST_F(FinishSavesStory, ASaveOrShareDuringTheRecordingWaitsForTheWholeVideo) {
+    DoneAndIntoTheReplay();
+    finish().shares->OnSaveVideoClick();
+    finish().shares->OnShareVideoButtonClick();
+    player.RunSeconds(0.3);
+    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(0));
+
+    EXPECT_EQ(player.TextOf("FinishScreen/Toast/Text"), "Saved to your gallery");
+    EXPECT_GT(DecodedVideo::FromFile(Album("Videos").at(0)).seconds, 2);
+    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(1));
+}
+
+TEST_F(FinishSavesStory, ASaveStartedJustBeforeLeavingTheFinishScreenEndsAndSaysSo) {
+    struct Case {
+        std::string button;
+        std::string album;
+        std::string exit;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {"SaveImage", "Pictures", "BackToColoring", "Saved to your gallery"},
+        {"SaveVideo", "Videos", "BackToColoring", "Saved to your gallery"},
+        {"SaveImage", "Pictures", "Front/Home", "Saved to your gallery"},
+        {"SaveVideo", "Videos", "Front/Home", "Saved to your gallery"},
+        {"SaveImage", "", "BackToColoring", "Could not be saved"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.button + " then " + test.exit);
+        player.StartGame();
+        FinishFox();
+        if (test.album.empty()) {
+            std::filesystem::remove_all(player.galleryFolder / "Pictures");
+            Files::Write(player.galleryFolder / "Pictures", "not a folder");
+        }
+        const std::size_t saved = test.album.empty() ? 0 : Album(test.album).size();
+        player.Tap(test.button);
+        player.Tap(test.exit);
+        if (test.exit == "Front/Home") player.WaitForScene("MenuScene");
+        EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), test.toast);
+        if (!test.album.empty()) EXPECT_THAT(Album(test.album), SizeIs(saved + 1));
+        player.RunSeconds(0.5);
+        player.Screenshot(fmt::format("finish-{}-then-{}{}", test.button, test.exit == "Front/Home" ? "home" : "back",
+                                      test.album.empty() ? "-failed" : ""));
+        if (test.album.empty()) std::filesystem::remove(player.galleryFolder / "Pictures");
+    }
+}
+
+TEST_F(FinishSavesStory, AVideoStillBeingFinishedWhenThePlayerGoesHomeIsSavedOrSharedAndSaidSo) {
+    for (const bool isShare : {false, true}) {
+        SCOPED_TRACE(isShare ? "share" : "save");
+        // The finished video is held back from its file until the player is in the menu.
+        std::atomic<bool> isHeld = true;
+        Files::SetFaultHook([&isHeld](const Path& path, Files::WriteStep) {
+            for (int tries = 0; tries < 3000 && isHeld && path.filename() == "share_video.mp4"; ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return false;
+        });
+        player.waitsForWork = false;
+        player.StartGame();
+        FinishFox();
+        const std::size_t saved = Album("Videos").size();
+        const std::size_t shared = FakeDevice::shareSheet().requests.size();
+        isShare ? finish().shares->OnShareVideoButtonClick() : player.Tap("SaveVideo");
+        player.Tap("Front/Home");
+        player.WaitForScene("MenuScene");
+        EXPECT_THAT(Album("Videos"), SizeIs(saved));
+        isHeld = false;
+        player.waitsForWork = true;
+        player.RunSeconds(0.5);
+        Files::SetFaultHook({});
+        if (isShare) {
+            EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(shared + 1));
+        } else {
+            EXPECT_THAT(Album("Videos"), SizeIs(saved + 1));
+            EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Saved to your gallery");
+        }
+    }
+}
+
+TEST_F(FinishSavesStory, ANoticeThatComesUnderTheCoverWaitsUntilTheScreenIsSeen) {
+    // As a save's result does when it ends while an advert or the cover stands between the finish screen and the menu.
+    player.StartGame();
+    CommonUiManager& ui = *GameManager::Instance->uiManager;
+    ui.AnimateTransitionAndDoAction(false, [] {});
+    player.RunSeconds(0.6);
+    GameManager::Instance->noticeToast->Show("check_circle", "Saved to your gallery");
+    player.RunSeconds(1);
+    EXPECT_FALSE(GameManager::Instance->noticeToast->pill->object().IsActive());
+    ui.HideTransitionImage();
+    player.WaitUntil("the cover to go", [&ui] { return !ui.isScreenCovered(); });
+    EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Saved to your gallery");
+}
+
+TEST_F(FinishSavesStory, AShareThatWaitsForTheVideoEndsWhenTheFinishScreenHasGone) {
+    DoneAndIntoTheReplay();
+    finish().shares->OnShareVideoButtonClick();
+    finish().HideFinishCanvas();
+    player.WaitUntil("the video", [] { return !finish().recorder->isRecording(); });
+    player.RunSeconds(1);
+    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(1));
+}
+
+TEST_F(FinishSavesStory, SavesThatFailSaySo) {
+    FinishFox();
+    for (const char* folder : {"Pictures", "Videos"}) Files::Write(player.galleryFolder / folder, "not a folder");
+    EXPECT_EQ(ToastAfterTapping("SaveImage"), "Could not be saved");
+    EXPECT_EQ(ToastAfterTapping("SaveVideo"), "Could not be saved");
+
+    FakeDevice::gallery().hasPermission = false;
+    for (const char* button : {"SaveImage", "SaveVideo"}) {
+        EXPECT_EQ(ToastAfterTapping(button), "Could not be saved");
+        player.Tap("SystemSettingsDialog/Cancel");
+    }
+    EXPECT_EQ(FakeDevice::gallery().savesAsked, 2);
+}
+
+TEST_F(FinishSavesStory, AShowThatCannotWriteItsFilesNeverPassesOnThoseOfAnEarlierOne) {
+    FinishFox();
+    player.Tap("BackToColoring");
+    ASSERT_TRUE(Files::Exists(Pathes::GetPathToShareVideo()));
+    Files::SetFaultHook([](const Path& file, Files::WriteStep) { return Contains(file.string(), "share_"); });
+    player.Tap("TopBar/Done");
+    WaitForButtons();
+    Files::SetFaultHook({});
+
+    EXPECT_EQ(ToastAfterTapping("SaveVideo"), "Could not be saved");
+    player.Tap("Buttons/Share");
+    EXPECT_EQ(ToastAfterTapping("Bubble/Video"), "Could not be saved");
+    EXPECT_EQ(ToastAfterTapping("Bubble/Image"), "Could not be saved");
+    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(0));
+    EXPECT_THAT(Album("Videos"), SizeIs(0));
+}
+
+}  // namespace
+}  // namespace Tessarune
