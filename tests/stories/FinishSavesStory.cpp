@@ -3,6 +3,7 @@
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Workers.h"
 #include "services/screens/NoticeToast.h"
 #include "stories/FinishStory.h"
 #include "support/DecodedVideo.h"
@@ -14,7 +15,21 @@ using namespace Coloring;
 using testing::SizeIs;
 
 /// Saves and shares, and how their ends are told.
-class FinishSavesStory : public FinishStory {};
+class FinishSavesStory : public FinishStory {
+protected:
+    /// Keeps every worker busy until `isHeld` is cleared; the frames then no longer wait for the workers.
+    void HoldTheWorkers(const std::atomic<bool>& isHeld) {
+        constexpr int kMoreThanTheWorkers = 8;
+        for (int job = 0; job < kMoreThanTheWorkers; ++job) {
+            GetWorkers().Submit([&isHeld] {
+                for (int tries = 0; tries < 3000 && isHeld; ++tries) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            });
+        }
+        player.waitsForWork = false;
+    }
+};
 
 TEST_F(FinishSavesStory, ASaveOrShareDuringTheRecordingWaitsForTheWholeVideo) {
     DoneAndIntoTheReplay();
@@ -51,9 +66,15 @@ TEST_F(FinishSavesStory, ASaveStartedJustBeforeLeavingTheFinishScreenEndsAndSays
             Files::Write(player.galleryFolder / "Pictures", "not a folder");
         }
         const std::size_t saved = test.album.empty() ? 0 : Album(test.album).size();
+        // The image's save reads its file on a worker; while none is free, it is still under way when the scene ends.
+        std::atomic<bool> areWorkersHeld = test.exit == "Front/Home";
+        if (areWorkersHeld) HoldTheWorkers(areWorkersHeld);
         player.Tap(test.button);
         player.Tap(test.exit);
         if (test.exit == "Front/Home") player.WaitForScene("MenuScene");
+        areWorkersHeld = false;
+        player.waitsForWork = true;
+        player.RunSeconds(0.2);
         EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), test.toast);
         if (!test.album.empty()) EXPECT_THAT(Album(test.album), SizeIs(saved + 1));
         player.RunSeconds(0.5);
