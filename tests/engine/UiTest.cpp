@@ -1,6 +1,7 @@
 #include "engine/ui/Ui.h"
 
 #include "engine/text/TextLayout.h"
+#include "engine/ui/ToastFade.h"
 
 #include "scenes/Widgets.h"
 #include "support/EngineTest.h"
@@ -187,6 +188,23 @@ TEST_F(Ui, ATextFieldEditsWholeCharactersAndKeepsBackToItself) {
     RunFrames(3);
     EXPECT_THAT(edits, ElementsAre("Зое"));
     EXPECT_FALSE(GetInput().WasKeyPressed(Key::Back));
+}
+
+TEST_F(Ui, ASecondMessageStaysForItsWholeTimeAndOnlyItsOwnEndIsTold) {
+    CanvasGroup& group = NewObject().Add<CanvasGroup>();
+    group.SetAlpha(0);
+    int firstEnds = 0;
+    int secondEnds = 0;
+    ToastFade::Play(group, 2, [&firstEnds] { ++firstEnds; });
+    RunSeconds(1.5);
+    ToastFade::Play(group, 2, [&secondEnds] { ++secondEnds; });
+    // By now the first one would have faded out.
+    RunSeconds(3);
+    EXPECT_EQ(group.alpha(), 1);
+    RunSeconds(1.1);
+    EXPECT_EQ(group.alpha(), 0);
+    EXPECT_EQ(firstEnds, 0);
+    EXPECT_EQ(secondEnds, 1);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "coloring/finish/Recorder.h"
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
+#include "core/ui/SceneTransitionManager.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Workers.h"
+#include "engine/ui/Label.h"
 #include "services/screens/NoticeToast.h"
 #include "stories/FinishStory.h"
 #include "support/DecodedVideo.h"
@@ -38,7 +40,7 @@ TEST_F(FinishSavesStory, ASaveOrShareDuringTheRecordingWaitsForTheWholeVideo) {
     player.RunSeconds(0.3);
     EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(0));
 
-    EXPECT_EQ(player.TextOf("FinishScreen/Toast/Text"), "Saved to your gallery");
+    EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Saved to your gallery");
     EXPECT_GT(DecodedVideo::FromFile(Album("Videos").at(0)).seconds, 2);
     EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(1));
 }
@@ -117,18 +119,32 @@ TEST_F(FinishSavesStory, AVideoStillBeingFinishedWhenThePlayerGoesHomeIsSavedOrS
     }
 }
 
-TEST_F(FinishSavesStory, ANoticeThatComesUnderTheCoverWaitsUntilTheScreenIsSeen) {
+TEST_F(FinishSavesStory, ANoticeThatComesUnderTheCoverWaitsUntilTheCoverHasGoneAndStaysToBeRead) {
     // As a save's result does when it ends while an advert or the cover stands between the finish screen and the menu.
     player.StartGame();
     CommonUiManager& ui = *GameManager::Instance->uiManager;
     ui.AnimateTransitionAndDoAction(false, [] {});
     player.RunSeconds(0.6);
+    const NoticeToast& notice = *GameManager::Instance->noticeToast;
     GameManager::Instance->noticeToast->Show("check_circle", "Saved to your gallery");
     player.RunSeconds(1);
-    EXPECT_FALSE(GameManager::Instance->noticeToast->pill->object().IsActive());
+    EXPECT_FALSE(notice.pill->object().IsActive());
+
     ui.HideTransitionImage();
-    player.WaitUntil("the cover to go", [&ui] { return !ui.isScreenCovered(); });
-    EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Saved to your gallery");
+    const CanvasGroup& cover = *ui.sceneTransition->object().Get<CanvasGroup>();
+    const auto isNoticeSeen = [&notice] { return notice.pill->object().IsActive() && notice.pill->alpha() > 0; };
+    int framesOverTheCover = 0;
+    int framesFullyShown = 0;
+    std::ignore = player.RunUntil(
+        [&] {
+            framesOverTheCover += cover.alpha() > 0 && isNoticeSeen();
+            framesFullyShown += isNoticeSeen() && notice.pill->alpha() >= 1;
+            return framesFullyShown > 0 && !isNoticeSeen();
+        },
+        10);
+    EXPECT_EQ(framesOverTheCover, 0) << "it shows only once the cover has faded";
+    EXPECT_GE(framesFullyShown * player.clock.step, 2) << "seconds fully shown";
+    EXPECT_EQ(notice.text->text(), "Saved to your gallery");
 }
 
 TEST_F(FinishSavesStory, AShareThatWaitsForTheVideoEndsWhenTheFinishScreenHasGone) {

@@ -52,11 +52,11 @@ protected:
         WaitForButtons();
     }
 
-    /// Waits for the toast to show and to go again.
+    /// Waits for the notice to show and to go again.
     std::string ToastAfterTapping(std::string_view button) {
         player.Tap(button);
-        const std::string text = player.TextOf("FinishScreen/Toast/Text");
-        player.RunSeconds(3.1);
+        const std::string text = player.TextOf("Notice/Pill/Lines/Text");
+        player.WaitUntil("the notice to go", [this] { return !player.Sees("Notice/Pill"); });
         return text;
     }
 

@@ -1,44 +1,30 @@
 #include "coloring/finish/FinishShares.h"
 
-#include "coloring/finish/FinishImageNotification.h"
+#include "coloring/finish/FinishCommunityDialog.h"
 #include "coloring/finish/Recorder.h"
 #include "coloring/finish/ShareBubble.h"
-#include "coloring/picture/GallerySave.h"
 #include "coloring/picture/PreviewManager.h"
 #include "core/GameManager.h"
 #include "core/audio/SoundsVibroManager.h"
 #include "core/session/Pathes.h"
-#include "core/ui/CommonUiManager.h"
 #include "core/utils/ShareUtils.h"
+#include "engine/text/Localization.h"
+#include "remote/CommunityImageNotification.h"
+#include "services/screens/NoticeToast.h"
 
 namespace Tessarune::Coloring {
 
-// A save that the player started here ends after Back as well, and its result is told all the same.
-void FinishShares::OnCreated() {
-    preview->OnImageSavedSuccess.Add(*this, &FinishShares::OnSaveSuccess);
-    preview->OnImageSavedFailed.Add(*this, &FinishShares::OnSaveFailed);
-    recorder->OnVideoSavedSuccess.Add(*this, &FinishShares::OnSaveSuccess);
-    recorder->OnVideoSavedFailed.Add(*this, &FinishShares::OnSaveFailed);
-}
-
-void FinishShares::OnDestroyed() {
-    if (preview) {
-        preview->OnImageSavedSuccess.Remove(*this);
-        preview->OnImageSavedFailed.Remove(*this);
+void FinishShares::Tell(FinishOutcome outcome, const Handle<FinishCommunityDialog>& askedIn) {
+    const bool isPublication = outcome == FinishOutcome::Published || outcome == FinishOutcome::NotPublished;
+    const bool success = outcome == FinishOutcome::Saved || outcome == FinishOutcome::Published;
+    if (isPublication && askedIn && askedIn->ShowsUploadResults()) {
+        return askedIn->communityNotification->ShowPublishNotif(success);
     }
-    if (recorder) {
-        recorder->OnVideoSavedSuccess.Remove(*this);
-        recorder->OnVideoSavedFailed.Remove(*this);
-    }
-}
-
-void FinishShares::AnnounceSave(bool success) {
-    // Under the cover on the way to the menu, the finish screen's own toast would go unseen.
-    if (object().IsActive() && !GameManager::Instance->uiManager->isSceneTransitionActive()) {
-        finishImageNotification->ShowSaveNotif(success);
-    } else {
-        GallerySave::AnnounceAfterTheFinishScreen(success);
-    }
+    const Handle<NoticeToast>& notice = GameManager::Instance->noticeToast;
+    if (!notice) return;
+    const char* term = isPublication ? (success ? "Coloring/Notif/UploadSuccess" : "Coloring/Notif/UploadFailed")
+                                     : (success ? "Coloring/Notif/SaveSuccess" : "Coloring/Notif/SaveFailed");
+    notice->Show(success ? "check_circle" : "error", Translate(term));
 }
 
 void FinishShares::OnSaveImageClick() {
@@ -58,34 +44,30 @@ void FinishShares::OnShareClick() {
 
 void FinishShares::OnShareImageButtonClick() {
     PlayClickSound();
-    GameManager::Instance->StartRoutine(ShareImage(preview, Handle<FinishShares>(this)));
+    GameManager::Instance->StartRoutine(ShareImage(preview));
 }
 
 void FinishShares::OnShareVideoButtonClick() {
     PlayClickSound();
-    GameManager::Instance->StartRoutine(ShareVideo(recorder, Handle<FinishShares>(this), false));
+    GameManager::Instance->StartRoutine(ShareVideo(recorder, false));
 }
 
 void FinishShares::OnShareToTikTokClick() {
     PlayClickSound();
-    GameManager::Instance->StartRoutine(ShareVideo(recorder, Handle<FinishShares>(this), true));
+    GameManager::Instance->StartRoutine(ShareVideo(recorder, true));
 }
 
-Routine FinishShares::ShareImage(Handle<PreviewManager> preview, Handle<FinishShares> self) {
+Routine FinishShares::ShareImage(Handle<PreviewManager> preview) {
     while (preview && preview->IsWritingSharedImage()) co_await NextFrame();
     const Path image = Pathes::GetPathToShareImage();
-    if (Files::Exists(image)) {
-        ShareUtils::Share(image);
-    } else {
-        self ? self->OnSaveFailed() : GallerySave::AnnounceAfterTheFinishScreen(false);
-    }
+    Files::Exists(image) ? ShareUtils::Share(image) : Tell(FinishOutcome::NotSaved);
 }
 
-Routine FinishShares::ShareVideo(Handle<Recorder> recorder, Handle<FinishShares> self, bool toTikTok) {
+Routine FinishShares::ShareVideo(Handle<Recorder> recorder, bool toTikTok) {
     while (Recorder::IsVideoComing(recorder)) co_await NextFrame();
     const Path video = Pathes::GetPathToShareVideo();
     if (!Files::Exists(video)) {
-        self ? self->OnSaveFailed() : GallerySave::AnnounceAfterTheFinishScreen(false);
+        Tell(FinishOutcome::NotSaved);
     } else if (toTikTok) {
         ShareUtils::ShareToTikTok(video);
     } else {

@@ -4,19 +4,27 @@
 
 namespace Tessarune::Coloring {
 
-class FinishImageNotification;
+class FinishCommunityDialog;
 class PreviewManager;
 class Recorder;
 class ShareBubble;
 
+/// How something that the player started on the finish screen ended.
+enum class FinishOutcome { Saved, NotSaved, Published, NotPublished };
+
 /// Answers the finish screen's save and share buttons. What they start runs on the root object, so that neither Back
-/// nor Home cuts it short. It sits on the finish screen's object.
+/// nor Home cuts it short, and its end is told by the one rule of Tell.
 class FinishShares : public Component {
 public:
     Handle<PreviewManager> preview;
     Handle<Recorder> recorder;
     Handle<ShareBubble> shareBubble;
-    Handle<FinishImageNotification> finishImageNotification;
+
+    /// The one rule for where the player learns how a save, a share or a publication ended. The publication dialog,
+    /// while it is open, says it in its own toast, beside the picture that was published; anything else is said by
+    /// the game's one notice, on whatever screen the player is on, once no cover hides it.
+    static void Tell(FinishOutcome outcome, const Handle<FinishCommunityDialog>& askedIn = {});
+    static void TellSave(bool saved) { Tell(saved ? FinishOutcome::Saved : FinishOutcome::NotSaved); }
 
     void OnSaveImageClick();
     void OnSaveVideoClick();
@@ -25,15 +33,9 @@ public:
     void OnShareVideoButtonClick();
     void OnShareToTikTokClick();
 
-    void OnCreated() override;
-    void OnDestroyed() override;
-
 private:
-    static Routine ShareImage(Handle<PreviewManager> preview, Handle<FinishShares> self);
-    static Routine ShareVideo(Handle<Recorder> recorder, Handle<FinishShares> self, bool toTikTok);
-    void OnSaveSuccess() { AnnounceSave(true); }
-    void OnSaveFailed() { AnnounceSave(false); }
-    void AnnounceSave(bool success);
+    static Routine ShareImage(Handle<PreviewManager> preview);
+    static Routine ShareVideo(Handle<Recorder> recorder, bool toTikTok);
 };
 
 }  // namespace Tessarune::Coloring

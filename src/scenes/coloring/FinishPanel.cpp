@@ -1,6 +1,5 @@
 #include "scenes/coloring/FinishPanel.h"
 
-#include "coloring/finish/FinishImageNotification.h"
 #include "coloring/finish/FinishLayout.h"
 #include "coloring/finish/FinishScreenBottomPanel.h"
 #include "coloring/finish/FinishShares.h"
@@ -135,36 +134,6 @@ void BuildShareBubble(SceneObject& parent, FinishScreenManager& finish, Button& 
     AddShareTarget(bubble, "Image", "image").onClick.Add(shares, &FinishShares::OnShareImageButtonClick);
     AddShareTarget(bubble, "Video", "videocam").onClick.Add(shares, &FinishShares::OnShareVideoButtonClick);
     AddShareTarget(bubble, "ShortVideo", "music_video").onClick.Add(shares, &FinishShares::OnShareToTikTokClick);
-}
-
-void BuildFinishToast(SceneObject& parent, FinishScreenManager& finish) {
-    constexpr float kHeight = 150;
-    // Over the upper part of the picture, clear of the share bubble.
-    constexpr float kDrop = 440;
-    LinearLayout& row = AddRow(parent, "Toast");
-    row.padding = Insets::Sides(kSpaceL);
-    SceneObject& object = row.object();
-    object.rect().Place(Anchor::kTop, {0, -kDrop}, {0, kHeight});
-    KeepClear(object.rect(), Utils::OffsetType::Move, {.notch = true});
-    object.Add<SizeFitter>(true, false);
-    object.Add<UiImage>().SetCornerRadius(kFullyRound).SetShadow(kRaisedShadow).SetOutline(kLavender, 3);
-
-    const auto addIcon = [&object](std::string name, std::string icon, Color32 color) -> SceneObject& {
-        SceneObject& added = AddIcon(object, std::move(name), std::move(icon), color).object();
-        added.SetActive(false);
-        return added;
-    };
-    auto& toast = object.Add<FinishImageNotification>();
-    toast.iconSuccess = addIcon("Success", "check_circle", kGreen);
-    toast.iconFailed = addIcon("Failed", "error", kRose);
-    toast.iconPublishSuccess = addIcon("PublishSuccess", "cloud_done", kGreen);
-    toast.iconPublishFailed = addIcon("PublishFailed", "cloud_off", kRose);
-    toast.text = AddLabel(object, "Text", "", kStrong);
-    toast.colorTextSuccess = kGreen;
-    toast.colorTextFailed = kRose;
-    toast.canvasGroup = object.Add<CanvasGroup>();
-    toast.canvasGroup->SetAlpha(0);
-    finish.shares->finishImageNotification = toast;
 }
 
 }  // namespace Tessarune::Scenes

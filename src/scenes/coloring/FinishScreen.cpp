@@ -193,7 +193,6 @@ void BuildFinishScreen(SceneObject& root, GeneralColoringManager& manager) {
     const FinishButtons buttons = BuildFinishPanel(safeArea, finish, goToMenu);
     AddConfetti(screen, finish);
     BuildShareBubble(screen, finish, buttons.share);
-    BuildFinishToast(screen, finish);
     AddShareWordmark(*manager.previewManager);
 
     SceneObject& dialogs = *root.Find("ColoringDialogs");

@@ -14,10 +14,10 @@
 namespace Tessarune {
 namespace {
 
-/// Between the fades, as the finish screen's toast holds.
-constexpr float kHoldSeconds = 1;
+/// Between the fades: long enough to read a line that the player did not expect at that moment.
+constexpr float kHoldSeconds = 2;
 /// A folder's path takes longer to read than a word or two.
-constexpr float kWithDetailHoldSeconds = 2.5f;
+constexpr float kWithDetailHoldSeconds = 3;
 
 /// As a file manager's address bar shows a folder under the home folder.
 std::string Shortened(const Path& folder) {
@@ -30,9 +30,10 @@ std::string Shortened(const Path& folder) {
     return path;
 }
 
+// Over a cover that is still fading, a notice would be half hidden for the first of its seconds.
 bool IsScreenCovered() {
     return GameManager::Instance && GameManager::Instance->uiManager &&
-           GameManager::Instance->uiManager->isScreenCovered();
+           GameManager::Instance->uiManager->isScreenPartlyCovered();
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ class UiImage;
 /// Marks where a screen would have the notice stand, over something that nobody reads, in place of low on the screen.
 class NoticePlace : public Component {};
 
-/// Says for a moment what became of something that the player did: a share, or a result that came when the screen
-/// that asked for it had gone. It lives on the root object, above every scene: in the active NoticePlace, or else
-/// low on the screen, above the system bar and the banner, where the menu and the profile show only pictures. A
+/// Says for a moment what became of something that the player did: a save, a share, or a publication whose dialog
+/// had closed (FinishShares::Tell decides). It lives on the root object, above every scene: in the active NoticePlace,
+/// or else low on the screen, above the system bar and the banner, where the menu and the profile show only pictures. A
 /// message replaces the one that shows.
 class NoticeToast : public Platform::SharePresenter {
 public:
@@ -31,7 +31,7 @@ public:
 
     void ShowShared(bool linkCopied, const Path& sharedFile) override;
     /// The icon is one of the icon font's names. A message that comes while the cover or an advert hides the screen
-    /// waits until the screen is seen.
+    /// waits until the cover has faded out altogether; every message is then fully shown for at least two seconds.
     void Show(std::string iconName, std::string message, std::string detailText = {});
 
 private:
