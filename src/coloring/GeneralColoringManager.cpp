@@ -10,6 +10,7 @@
 #include "coloring/picture/ColoringSurroundManager.h"
 #include "coloring/picture/PreviewManager.h"
 #include "coloring/picture/SVGLayersColorsModifier.h"
+#include "coloring/ui/BackButton.h"
 #include "coloring/ui/GeneralUiManager.h"
 #include "core/GameManager.h"
 #include "core/audio/SoundsVibroManager.h"
@@ -17,6 +18,7 @@
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
+#include "engine/base/Application.h"
 #include "engine/base/Screen.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Motion.h"
@@ -54,7 +56,15 @@ void GeneralColoringManager::OnCreated() {
 }
 
 void GeneralColoringManager::OnStart() {
-    if (Instance == this) StartRoutine(Start_Co());
+    if (Instance != this) return;
+    StartRoutine(Start_Co());
+    GetApplication().mayClose = [self = Handle<GeneralColoringManager>(this)] {
+        return !self || !self->backButton || self->backButton->MayCloseWindow();
+    };
+}
+
+void GeneralColoringManager::OnDestroyed() {
+    if (Instance == this) GetApplication().mayClose = {};
 }
 
 void GeneralColoringManager::OnAppPause(bool paused) {

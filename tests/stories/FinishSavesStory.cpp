@@ -1,5 +1,6 @@
 #include "coloring/finish/FinishShares.h"
 #include "coloring/finish/Recorder.h"
+#include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
 #include "core/ui/SceneTransitionManager.h"
@@ -185,6 +186,52 @@ TEST_F(FinishSavesStory, AShowThatCannotWriteItsFilesNeverPassesOnThoseOfAnEarli
     EXPECT_EQ(ToastAfterTapping("Bubble/Image"), "Could not be saved");
     EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(0));
     EXPECT_THAT(Album("Videos"), SizeIs(0));
+}
+
+TEST_F(FinishSavesStory, EveryWayOutOfAPictureThatCouldNotBeSavedAsksFirst) {
+    player.OpenPicture("fox_color");
+    Paint(2);
+    // Only the player's folder cannot be written, not the one that keeps the screenshots.
+    Files::SetFaultHook([data = player.dataFolder.path()](const Path& path, Files::WriteStep step) {
+        return step == Files::WriteStep::Write && path.string().starts_with(data.string());
+    });
+    player.Tap("TopBar/Done");
+    WaitForButtons();
+
+    const std::string next = SuggestedPicture(false);
+    PullSheet(0.2f);
+    player.Tap("Tiles/" + next + "/Preview");
+    player.WaitFor("NotSavedDialog/Stay");
+    player.Screenshot("finish-next-not-saved");
+    player.Tap("NotSavedDialog/Stay");
+    player.RunSeconds(1);
+    EXPECT_EQ(GameSessionData::Item->itemName, "fox_color");
+    player.Tap("Tiles/Menu");
+    player.Tap("NotSavedDialog/Stay");
+    player.RunSeconds(1);
+
+    // A close asks once; a second close while the question stands quits.
+    GetApplication().RequestClose();
+    EXPECT_FALSE(GetApplication().isQuitRequested);
+    EXPECT_TRUE(player.Sees("NotSavedDialog/Leave"));
+    GetApplication().RequestClose();
+    EXPECT_TRUE(GetApplication().isQuitRequested);
+    GetApplication().isQuitRequested = false;
+    player.Tap("NotSavedDialog/Stay");
+    player.RunSeconds(1);
+
+    // Leaving anyway goes where the player was going.
+    player.Tap("Tiles/" + next + "/Preview");
+    player.Tap("NotSavedDialog/Leave");
+    player.WaitUntil("the picture or its download dialog",
+                     [&] { return player.Sees("DownloadDialog/Retry") || GameSessionData::Item->itemName == next; });
+    Files::SetFaultHook({});
+
+    // With the work saved, a close quits at once.
+    player.OpenPicture("fox_color");
+    GetApplication().RequestClose();
+    EXPECT_TRUE(GetApplication().isQuitRequested);
+    GetApplication().isQuitRequested = false;
 }
 
 }  // namespace

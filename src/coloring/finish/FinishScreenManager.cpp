@@ -12,6 +12,7 @@
 #include "coloring/finish/Recorder.h"
 #include "coloring/finish/ShareBubble.h"
 #include "coloring/picture/PreviewManager.h"
+#include "coloring/ui/BackButton.h"
 #include "core/GameManager.h"
 #include "core/audio/SoundsVibroManager.h"
 #include "core/dialogs/RateUsDialog.h"
@@ -177,6 +178,7 @@ void FinishScreenManager::SetNextPics(SceneObject& parent, const std::vector<Ite
         FinishScreenItemManager& tile = itemTemplate.Instantiate(parent);
         tile.object().SetName(picture.itemName);
         tile.SetItem(picture.collectionId, picture.itemName, startNewPic);
+        if (exit) tile.whenWorkIsSaved = [exit = exit](Action open) { exit ? exit->LeaveOnceSaved(open) : open(); };
     }
 }
 

@@ -13,6 +13,7 @@ class UiImage;
 
 namespace Tessarune::Coloring {
 
+class BackButton;
 class FinishCelebration;
 class FinishLayout;
 class FinishScreenItemManager;
@@ -44,6 +45,8 @@ public:
     Handle<CanvasGroup> middlePanelCanvasGroup;
     /// Optional.
     ObjectTemplate<FinishScreenItemManager> itemTemplate;
+    /// Through which a next picture is opened, so that work that could not be saved is not left without a question.
+    Handle<BackButton> exit;
 
     /// The bottom panel has arrived.
     Event<> onFinishScreenShowed;

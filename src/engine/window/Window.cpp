@@ -4,6 +4,7 @@
 #include <EGL/eglext.h>
 #include <SDL.h>
 
+#include <array>
 #include <thread>
 #include <utility>
 
@@ -47,6 +48,8 @@ void StartVideo(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A closed window is a request that the game may answer with a question; only a signal quits at once.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // With nothing to go on, the Wayland library would print a complaint of its own before ours.
     const bool mayFindDisplay = SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") ||
                                 SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
@@ -83,6 +86,15 @@ void PushKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) GetInput().PushKey(Key::Back);
     if (code == SDLK_RETURN || code == SDLK_KP_ENTER) GetInput().PushKey(Key::Enter);
+}
+
+std::string_view WindowEventName(Uint8 event) {
+    static constexpr std::array<std::string_view, SDL_WINDOWEVENT_DISPLAY_CHANGED + 1> kNames{
+        "none",           "shown",      "hidden",    "exposed",    "moved",         "resized",
+        "size changed",   "minimized",  "maximized", "restored",   "mouse entered", "mouse left",
+        "focus gained",   "focus lost", "close",     "take focus", "hit test",      "ICC profile changed",
+        "display changed"};
+    return event < kNames.size() ? kNames[event] : "unknown";
 }
 
 /// Hands on what the game asks of the device.
@@ -252,6 +264,7 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
     const auto fingerPlace = [&] { return ToScreen({event.tfinger.x, event.tfinger.y}); };
     switch (event.type) {
         case SDL_QUIT:
+            Log::Debug("[Window] Quit event");
             return GetApplication().Quit();
         case SDL_WINDOWEVENT:
             return HandleWindowEvent(event, engine);
@@ -285,7 +298,13 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
+    if (event.window.event != SDL_WINDOWEVENT_MOVED) {
+        Log::Debug("[Window] Window event {} ({}, {}), paused {}", WindowEventName(event.window.event),
+                   event.window.data1, event.window.data2, engine.IsPaused());
+    }
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            return GetApplication().RequestClose();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             return engine.SetPaused(true);
@@ -329,6 +348,7 @@ void Window::Run(Engine& engine, SidePanel* panel) {
         const int rate = engine.IsPaused() ? kBackgroundFrameRate : GetApplication().targetFrameRate;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / rate));
     }
+    Log::Debug("[Window] The main loop ends");
     engine.SetPaused(true);
     // What is left, such as the end of a video being encoded, may take a while: the window goes at once, so that a
     // close does not look ignored.

@@ -182,6 +182,7 @@ void BuildFinishScreen(SceneObject& root, GeneralColoringManager& manager) {
     backKey.canClose = [&finish] { return !finish.isReproducing(); };
     auto& exit = screen.Add<BackButton>();
     exit.coloringManager = manager;
+    finish.exit = exit;
     const Action goToMenu = [&exit] { exit.OnBackButtonClick(); };
 
     AddBack(screen, finish);
