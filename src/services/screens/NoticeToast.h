@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/TextLayout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "platform/Presenters.h"
 
@@ -29,7 +30,13 @@ public:
     /// A second, smaller line; hidden when a message has none.
     Handle<Label> detail;
 
-    void ShowShared(bool linkCopied, const Path& sharedFile) override;
+    /// Canvas units of the pill's width that are not the second line's: its padding and the icon. With the line's
+    /// face and size they tell how much of a long path fits.
+    float detailIndent = 0;
+    FontFace detailFace = FontFace::Regular;
+    float detailTextSize = 40;
+
+    void ShowShared(bool linkCopied, const std::optional<Platform::SharedCopy>& copy) override;
     /// The icon is one of the icon font's names. A message that comes while the cover or an advert hides the screen
     /// waits until the cover has faded out altogether; every message is then fully shown for at least two seconds.
     void Show(std::string iconName, std::string message, std::string detailText = {});
