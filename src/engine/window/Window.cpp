@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/SidePanel.h"
+#include "engine/window/WindowLossWatch.h"
 
 namespace Tessarune {
 namespace {
@@ -152,6 +154,7 @@ private:
 struct Window::Context {
     SDL_Window* window = nullptr;
     SDL_GLContext gl = nullptr;
+    std::optional<WindowLossWatch> lossWatch;
 
     void Open(const std::string& title, glm::ivec2 size) {
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -201,6 +204,7 @@ Window::Window(const WindowOptions& options) : _context(std::make_unique<Context
     if (options.isOffscreen) return;
     SDL_GL_SetSwapInterval(1);
     SetIcon(_context->window);
+    _context->lossWatch.emplace(_context->window);
 }
 
 Window::~Window() = default;
@@ -266,6 +270,9 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
         case SDL_QUIT:
             Log::Debug("[Window] Quit event");
             return GetApplication().Quit();
+        case SDL_SYSWMEVENT:
+            if (_context->lossWatch) _context->lossWatch->Handle(event);
+            return;
         case SDL_WINDOWEVENT:
             return HandleWindowEvent(event, engine);
         case SDL_APP_WILLENTERBACKGROUND:
@@ -338,6 +345,12 @@ void Window::Run(Engine& engine, SidePanel* panel) {
             if (panel) panel->HandleEvent(event);
             if (!panel || !IsForPanel(event, *panel)) HandleEvent(event, engine);
         }
+        const bool isWindowLost = _context->lossWatch && _context->lossWatch->IsWindowLost();
+        // No question can be asked in a window that is gone; the pause below still saves.
+        if (isWindowLost) {
+            GetApplication().Quit();
+            break;
+        }
 
         GetRenderer().drawsEveryFrame = !engine.IsPaused();
         GetRenderer().SetRenderScale(RenderScale());
@@ -352,7 +365,7 @@ void Window::Run(Engine& engine, SidePanel* panel) {
     engine.SetPaused(true);
     // What is left, such as the end of a video being encoded, may take a while: the window goes at once, so that a
     // close does not look ignored.
-    SDL_HideWindow(_context->window);
+    if (!_context->lossWatch || !_context->lossWatch->IsWindowLost()) SDL_HideWindow(_context->window);
 }
 
 }  // namespace Tessarune
