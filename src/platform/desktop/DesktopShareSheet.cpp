@@ -52,13 +52,15 @@ void DesktopShareSheet::Share(const ShareRequest& request, const Owner& owner, C
     AnswerLater(owner, std::move(done), ShareResult::Unknown, std::string());
 }
 
+// The callbacks hold the opener and the gallery, which outlive the sheet, and not the sheet, which a caller may make
+// for one share.
 void DesktopShareSheet::KeepACopy(const Path& file, bool linkCopied, const Owner& owner) {
-    auto saved = [this, file, linkCopied, &owner](bool success, const Path& copy) {
+    auto saved = [&opener = _opener, file, linkCopied, &owner](bool success, const Path& copy) {
         if (!success) {
             Log::Warning("[Share] No copy of {} could be kept", file.string());
             return Present(linkCopied, SharedCopy{});
         }
-        OpenFolderOf(copy, linkCopied, owner);
+        OpenFolderOf(opener, copy, linkCopied, owner);
     };
     const std::string album = GetApplication().productName;
     if (file.extension() == ".mp4") {
@@ -67,15 +69,16 @@ void DesktopShareSheet::KeepACopy(const Path& file, bool linkCopied, const Owner
         // The gallery takes an image's bytes; they are read on a worker, as the gallery writes them.
         GetWorkers().Run(
             owner, [file] { return Files::TryRead(file); },
-            [this, file, album, &owner, saved = std::move(saved)](std::optional<std::string> png) mutable {
+            [&gallery = _gallery, file, album, &owner,
+             saved = std::move(saved)](std::optional<std::string> png) mutable {
                 if (!png) return saved(false, Path());
-                _gallery.SaveImage(std::move(*png), album, CopyName(file), owner, std::move(saved));
+                gallery.SaveImage(std::move(*png), album, CopyName(file), owner, std::move(saved));
             });
     }
 }
 
-void DesktopShareSheet::OpenFolderOf(const Path& copy, bool linkCopied, const Owner& owner) {
-    _opener.Open(copy.parent_path().string(), owner, [copy, linkCopied](bool opened) {
+void DesktopShareSheet::OpenFolderOf(AddressOpener& opener, const Path& copy, bool linkCopied, const Owner& owner) {
+    opener.Open(copy.parent_path().string(), owner, [copy, linkCopied](bool opened) {
         Present(linkCopied, SharedCopy{.file = copy, .isFolderOpen = opened});
     });
 }

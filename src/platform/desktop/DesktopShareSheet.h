@@ -11,7 +11,7 @@ namespace Tessarune::Platform {
 /// stays where it is, and the next share replaces it; the copy stays.
 class DesktopShareSheet final : public ShareSheet {
 public:
-    /// Both must outlive the sheet.
+    /// Both must outlive the sheet, and what it has begun: a copy and its folder's opening end after it.
     DesktopShareSheet(AddressOpener& opener, Gallery& gallery) : _opener(opener), _gallery(gallery) {}
 
     bool TargetExists(std::string_view) const override { return false; }
@@ -19,7 +19,7 @@ public:
 
 private:
     void KeepACopy(const Path& file, bool linkCopied, const Owner& owner);
-    void OpenFolderOf(const Path& copy, bool linkCopied, const Owner& owner);
+    static void OpenFolderOf(AddressOpener& opener, const Path& copy, bool linkCopied, const Owner& owner);
 
     AddressOpener& _opener;
     Gallery& _gallery;
