@@ -84,6 +84,14 @@ for round in $(seq "$kills"); do
     echo "Kill $round: $([ "$taps" -gt "$before" ] && echo new || echo old) progress file, every file whole."
 done
 
+# A window destroyed from outside ends the game as a close does, with the work saved.
+rm -rf "$data"
+colour build/release/bin/tessarune
+xdotool mousemove 0 0 sleep 0.5 search --name '^Tessarune$' windowclose
+wait "$game" || fail "the game ended with status $? when its window was destroyed"
+[ "$(saved_taps)" -gt 0 ] || fail "the work was lost with the window"
+echo "A destroyed window saved $(saved_taps) taps."
+
 # The authors' tool, on a copy of the content: looking at a shipped picture changes none of its files.
 cp -r content "$scratch/content"
 picture="$scratch/content/pictures/11 Flowers/tulip_color"

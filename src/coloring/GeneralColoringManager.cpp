@@ -3,11 +3,14 @@
 #include "coloring/ColoringConsts.h"
 #include "coloring/ColoringFreeModeManager.h"
 #include "coloring/camera/CustomTouchCamera.h"
+#include "coloring/finish/FinishCelebration.h"
+#include "coloring/finish/FinishLayout.h"
 #include "coloring/finish/FinishScreenManager.h"
 #include "coloring/palettes/FreeModeUiManager.h"
 #include "coloring/picture/ColoringSurroundManager.h"
 #include "coloring/picture/PreviewManager.h"
 #include "coloring/picture/SVGLayersColorsModifier.h"
+#include "coloring/ui/BackButton.h"
 #include "coloring/ui/GeneralUiManager.h"
 #include "core/GameManager.h"
 #include "core/audio/SoundsVibroManager.h"
@@ -15,6 +18,7 @@
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
 #include "core/ui/CommonUiManager.h"
+#include "engine/base/Application.h"
 #include "engine/base/Screen.h"
 #include "engine/picture/Framing.h"
 #include "engine/scene/Stage.h"
@@ -53,7 +57,15 @@ void GeneralColoringManager::OnCreated() {
 }
 
 void GeneralColoringManager::OnStart() {
-    if (Instance == this) StartRoutine(Start_Co());
+    if (Instance != this) return;
+    StartRoutine(Start_Co());
+    GetApplication().mayClose = [self = Handle<GeneralColoringManager>(this)] {
+        return !self || !self->backButton || self->backButton->MayCloseWindow();
+    };
+}
+
+void GeneralColoringManager::OnDestroyed() {
+    if (Instance == this) GetApplication().mayClose = {};
 }
 
 void GeneralColoringManager::OnAppPause(bool paused) {
@@ -198,12 +210,12 @@ void GeneralColoringManager::GlideIntoFrame() {
     Camera& camera = touchCamera->camera();
     const float side = std::min(imageSize.x, imageSize.y);
     const float frameShare =
-        finishScreenManager->imageTransform->sizeDelta().x / uiManager->finishCanvasScaler->GetCanvasWidth();
+        finishScreenManager->layout->imageTransform->sizeDelta().x / uiManager->finishCanvasScaler->GetCanvasWidth();
     const float size = std::max(side, side / camera.aspect()) / 2 / frameShare;
 
     // The finish screen has no top bar; its frame keeps clear of the notch alone.
-    const float frameY =
-        finishScreenManager->GetMiddlePanelLocalPosY() - GetScreen().topInset / 2 / uiManager->canvas->scaleFactor();
+    const float frameY = finishScreenManager->layout->GetMiddlePanelLocalPosY() -
+                         GetScreen().topInset / 2 / uiManager->canvas->scaleFactor();
     const float offset = imageSize.x < imageSize.y ? ClampFrameOffset(imageSize, GameSessionData::Item->offset) : 0;
     const Vec3 position(0, size * uiManager->GetImageOffset(frameY) + offset, kFinishCameraZ);
 
@@ -229,7 +241,7 @@ void GeneralColoringManager::ReproduceColoring() {
 }
 
 void GeneralColoringManager::StartReplay(Action onComplete) {
-    if (finishScreenManager) finishScreenManager->StopShine();
+    if (finishScreenManager) finishScreenManager->celebration->StopShine();
     isReproduceColoring = true;
     _currentManager->ReproduceColoring(Bind([this, onComplete = std::move(onComplete)] {
         isReproduceColoring = false;

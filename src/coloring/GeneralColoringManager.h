@@ -13,6 +13,7 @@ class VectorRenderer;
 
 namespace Tessarune::Coloring {
 
+class BackButton;
 class ColoringFreeModeManager;
 class ColoringManager;
 class ColoringSurroundManager;
@@ -40,6 +41,8 @@ public:
     Handle<SplashesPool> splashes;
     Handle<FinishScreenManager> finishScreenManager;
     Handle<GeneralUiManager> uiManager;
+    /// Asks, when the window is closed, before work that could not be saved is lost.
+    Handle<BackButton> backButton;
 
     /// The picture's canvas, in world units.
     Vec2 imageSize{0, 0};
@@ -74,6 +77,7 @@ public:
     void OnCreated() override;
     void OnStart() override;
     void OnAppPause(bool paused) override;
+    void OnDestroyed() override;
 
 private:
     Routine Start_Co();

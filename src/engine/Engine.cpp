@@ -108,6 +108,7 @@ void Engine::RunFrame() {
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_services->isPaused, paused) == paused) return;
+    Log::Debug("[Engine] {}", paused ? "Paused" : "Resumed");
     _services->options.application.isInBackground = paused;
     _services->audio.SetInBackground(paused);
     _services->stage.NotifyPause(paused);

@@ -28,11 +28,17 @@ public:
     virtual void ShowCard(FullScreenAdKind kind, FullScreenAdEvents events) = 0;
 };
 
+/// What became of the file of a share: a copy of the player's own, whose folder opened or did not, or none.
+struct SharedCopy {
+    /// Empty when no copy could be made.
+    Path file;
+    bool isFolderOpen = false;
+};
+
 class SharePresenter : public Component {
 public:
-    /// Says what became of a share: whether its link went to the clipboard, and that the folder of its file, if it
-    /// had one, was opened.
-    virtual void ShowShared(bool linkCopied, const Path& sharedFile) = 0;
+    /// Says what became of a share: whether its link went to the clipboard, and of its file, if it had one.
+    virtual void ShowShared(bool linkCopied, const std::optional<SharedCopy>& copy) = 0;
 };
 
 }  // namespace Tessarune::Platform

@@ -1,6 +1,4 @@
-#include "coloring/finish/FinishImageNotification.h"
 #include "coloring/finish/ShareBubble.h"
-#include "engine/text/Localization.h"
 #include "support/EngineTest.h"
 
 namespace Tessarune::Coloring {
@@ -49,51 +47,6 @@ TEST_F(ShareBubbleTest, PopsUpOnceFromTheButtonAndAForcedHideEndsItAtOnce) {
     EXPECT_TRUE(bubble->object().IsActive()) << "it shrinks first";
     RunSeconds(0.2);
     EXPECT_FALSE(bubble->object().IsActive());
-}
-
-class SaveToastTest : public EngineTest {
-protected:
-    SaveToastTest() {
-        SceneObject& object = toast.object();
-        for (auto* icon :
-             {&toast.iconSuccess, &toast.iconFailed, &toast.iconPublishSuccess, &toast.iconPublishFailed}) {
-            *icon = object.AddChild("Icon", false);
-        }
-        toast.text = object.Add<Label>();
-        toast.canvasGroup = object.Add<CanvasGroup>();
-        toast.canvasGroup->SetAlpha(0);
-    }
-
-    FinishImageNotification& toast = NewObject().Add<FinishImageNotification>();
-};
-
-TEST_F(SaveToastTest, ASaveResultIsAlwaysToldAndTheOthersWaitTheirTurn) {
-    toast.ShowPublishNotif(true);
-    RunSeconds(0.5);
-    toast.ShowSaveNotif(false);
-    EXPECT_EQ(toast.text->text(), Translate("Coloring/Notif/SaveFailed"));
-    EXPECT_TRUE(toast.iconFailed->IsActive());
-    EXPECT_TRUE(toast.iconPublishSuccess->IsActive()) << "a save leaves the publication's icon alone";
-
-    toast.ShowNoPublish();
-    EXPECT_EQ(toast.text->text(), Translate("Coloring/Notif/SaveFailed"));
-    RunSeconds(3.6);
-    toast.ShowNoPublish();
-    EXPECT_EQ(toast.text->text(), Translate("Dialogs/Community/NoPost"));
-    EXPECT_FALSE(toast.iconFailed->IsActive());
-    EXPECT_FALSE(toast.iconPublishSuccess->IsActive());
-}
-
-TEST_F(SaveToastTest, ASecondSaveResultStaysForItsWholeTime) {
-    toast.ShowSaveNotif(true);
-    RunSeconds(1.5);
-    toast.ShowSaveNotif(false);
-    // By now the first one would have faded out.
-    RunSeconds(1.6);
-    EXPECT_EQ(toast.canvasGroup->alpha(), 1);
-    EXPECT_EQ(toast.text->text(), Translate("Coloring/Notif/SaveFailed"));
-    RunSeconds(1.5);
-    EXPECT_EQ(toast.canvasGroup->alpha(), 0);
 }
 
 }  // namespace

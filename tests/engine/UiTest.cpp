@@ -1,6 +1,8 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/text/ShortenedText.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/ToastFade.h"
 
 #include "scenes/Widgets.h"
 #include "support/EngineTest.h"
@@ -187,6 +189,54 @@ TEST_F(Ui, ATextFieldEditsWholeCharactersAndKeepsBackToItself) {
     RunFrames(3);
     EXPECT_THAT(edits, ElementsAre("Зое"));
     EXPECT_FALSE(GetInput().WasKeyPressed(Key::Back));
+}
+
+TEST_F(Ui, ASecondMessageStaysForItsWholeTimeAndOnlyItsOwnEndIsTold) {
+    CanvasGroup& group = NewObject().Add<CanvasGroup>();
+    group.SetAlpha(0);
+    int firstEnds = 0;
+    int secondEnds = 0;
+    ToastFade::Play(group, 2, [&firstEnds] { ++firstEnds; });
+    RunSeconds(1.5);
+    ToastFade::Play(group, 2, [&secondEnds] { ++secondEnds; });
+    // By now the first one would have faded out.
+    RunSeconds(3);
+    EXPECT_EQ(group.alpha(), 1);
+    RunSeconds(1.1);
+    EXPECT_EQ(group.alpha(), 0);
+    EXPECT_EQ(firstEnds, 0);
+    EXPECT_EQ(secondEnds, 1);
+}
+
+/// Every lead byte is followed by all of its continuation bytes.
+bool IsWholeUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+TEST_F(Ui, ALongPathLosesItsMiddleAndKeepsBothEndsAndWholeLetters) {
+    const std::string path = "/home/игрок/Pictures/Tessarune/Tessarune 2027-01-04 10.30.00.png";
+    const float whole = LayoutText(path, FontFace::Regular).size.x;
+    EXPECT_EQ(ShortenedInTheMiddle(path, FontFace::Regular, whole), path);
+    for (const float share : {0.8f, 0.5f, 0.2f}) {
+        const std::string shown = ShortenedInTheMiddle(path, FontFace::Regular, whole * share);
+        SCOPED_TRACE(shown);
+        EXPECT_LE(LayoutText(shown, FontFace::Regular).size.x, whole * share);
+        const std::size_t gap = shown.find("…");
+        ASSERT_NE(gap, std::string::npos);
+        EXPECT_TRUE(path.starts_with(shown.substr(0, gap)));
+        EXPECT_TRUE(path.ends_with(shown.substr(gap + std::string_view("…").size())));
+        EXPECT_TRUE(IsWholeUtf8(shown.substr(0, gap))) << "a letter was cut";
+        EXPECT_TRUE(IsWholeUtf8(shown.substr(gap)));
+    }
 }
 
 }  // namespace

@@ -140,18 +140,64 @@ TEST_F(DesktopTest, TheOpenerGetsTheAddressUntouchedAndNothingElse) {
     EXPECT_TRUE(Eventually([&] { return log.Contains("Cannot run"); }));
 }
 
-TEST_F(DesktopTest, SharingOpensTheFilesFolderUnlessTheFileIsMissing) {
+TEST_F(DesktopTest, SharingKeepsACopyOfTheFileThatNoLaterShareReplacesAndOpensItsFolder) {
     std::vector<ShareResult> results;
-    const auto share = [&] {
-        DesktopShareSheet(opener).Share({.file = dataFolder / "share.png"}, owner,
-                                        [&](ShareResult result, const std::string&) { results.push_back(result); });
-        RunFrames(2);
+    const auto share = [&](const Path& file) {
+        DesktopShareSheet(opener, gallery).Share({.file = file}, owner, [&](ShareResult result, const std::string&) {
+            results.push_back(result);
+        });
+        RunFrames(3);
     };
-    share();
-    Files::Write(dataFolder / "share.png", "png");
-    share();
-    EXPECT_THAT(results, ElementsAre(ShareResult::NotShared, ShareResult::Unknown));
-    EXPECT_THAT(opener.opened, ElementsAre(dataFolder.path().string()));
+    share(dataFolder / "share_image.png");
+    for (const char* contents : {"first", "second"}) {
+        Files::Write(dataFolder / "share_image.png", contents);
+        share(dataFolder / "share_image.png");
+    }
+    Files::Write(dataFolder / "share_video.mp4", "video");
+    share(dataFolder / "share_video.mp4");
+    EXPECT_THAT(results,
+                ElementsAre(ShareResult::NotShared, ShareResult::Unknown, ShareResult::Unknown, ShareResult::Unknown));
+
+    const Path album = dataFolder / "Pictures" / GetApplication().productName;
+    std::multiset<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(album)) copies.insert(Files::Read(entry.path()));
+    EXPECT_THAT(copies, ElementsAre("first", "second")) << "each share keeps its own copy";
+    EXPECT_EQ(Files::Read(dataFolder / "share_image.png"), "second") << "the shared file stays where it was";
+    const Path videos = dataFolder / "Videos" / GetApplication().productName;
+    EXPECT_THAT(opener.opened, ElementsAre(album.string(), album.string(), videos.string()));
+}
+
+TEST_F(DesktopTest, TheOpenerSaysWhetherTheFolderOpened) {
+    const auto openerThat = [this](std::string_view name, std::string_view body) {
+        const Path program = dataFolder / name;
+        Files::Write(program, fmt::format("#!/bin/sh\n{}\n", body));
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return program;
+    };
+    struct Case {
+        Path program;
+        std::string address;
+        bool opens;
+    };
+    const Case cases[] = {
+        {openerThat("fails", "exit 4"), dataFolder.path().string(), false},
+        {openerThat("opens", "exit 0"), dataFolder.path().string(), true},
+        // As a file manager that the opener runs until the player closes it.
+        {openerThat("stays", "sleep 30"), dataFolder.path().string(), true},
+        {openerThat("opens2", "exit 0"), "--help", false},
+        {dataFolder / "missing", dataFolder.path().string(), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.program.filename().string() + " " + test.address);
+        DesktopOpener desktop(test.program.string());
+        std::optional<bool> opened;
+        desktop.Open(test.address, owner, [&opened](bool answer) { opened = answer; });
+        ASSERT_TRUE(Eventually([&] {
+            RunFrames();
+            return opened.has_value();
+        }));
+        EXPECT_EQ(*opened, test.opens);
+    }
 }
 
 TEST_F(DesktopTest, WithoutANotificationServiceAReminderIsALogLine) {

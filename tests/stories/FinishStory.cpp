@@ -1,29 +1,17 @@
+#include "stories/FinishStory.h"
 #include "coloring/ColoringConsts.h"
-#include "coloring/ColoringFreeModeManager.h"
-#include "coloring/GeneralColoringManager.h"
 #include "coloring/camera/CustomTouchCamera.h"
-#include "coloring/fills/FreeModeFrontMeshesManager.h"
-#include "coloring/finish/FinishScreenManager.h"
+#include "coloring/finish/FinishCelebration.h"
+#include "coloring/finish/FinishLayout.h"
 #include "coloring/finish/NextPicturesPanel.h"
 #include "coloring/finish/Recorder.h"
-#include "coloring/palettes/FreeModeUiManager.h"
-#include "coloring/picture/PreviewManager.h"
-#include "core/GameManager.h"
-#include "core/layout/DeviceCanvasScaler.h"
 #include "core/session/GameSessionData.h"
 #include "core/session/Pathes.h"
-#include "core/ui/CommonUiManager.h"
 #include "core/utils/PictureOpener.h"
 #include "engine/base/Strings.h"
 #include "engine/image/Png.h"
-#include "engine/text/Localization.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
-#include "platform/desktop/DesktopShareSheet.h"
-#include "scenes/Theme.h"
-#include "services/screens/NoticeToast.h"
 #include "support/DecodedVideo.h"
-#include "support/Player.h"
 #include "support/TestHost.h"
 
 namespace Tessarune {
@@ -47,75 +35,6 @@ double ColoredShare(const Image& image) {
     return static_cast<double>(colored) / all;
 }
 
-class FinishStory : public PlayerStory {
-protected:
-    static GeneralColoringManager& scene() { return *GeneralColoringManager::Instance; }
-    static FinishScreenManager& finish() { return *scene().finishScreenManager; }
-    static Items& catalogue() { return *GameManager::Instance->itemsData; }
-
-    /// Fills the roomiest regions in the artist's own colours, the very largest last.
-    void Paint(int regionCount) {
-        ColoringFreeModeManager& mode = *scene().coloringFreeMode;
-        std::vector<int> regions = player.LargestRegions(regionCount);
-        std::ranges::reverse(regions);
-        for (const int region : regions) {
-            const PictureShape& shape = scene().asset()->layers[region].shapes[0];
-            mode.Data->CurrentGradient = GradientColor(shape.color);
-            mode.Data->DoFloodFillLayerId(region, shape.bounds.center());
-            mode.meshesManager->ShowAction(mode.Data->PreservationData.userActions.back());
-        }
-        mode.uiManager->UpdateUndoRedo(mode.Data->PreservationData);
-        player.RunSeconds(1.5);
-    }
-
-    void WaitForButtons() {
-        player.WaitUntil("the end of the show", [] { return finish().frontCanvasGroup->alpha() == 1; });
-    }
-
-    /// Done, and a moment of the replay, which is being recorded.
-    void DoneAndIntoTheReplay() {
-        player.OpenPicture("fox_color");
-        Paint(3);
-        player.Tap("TopBar/Done");
-        player.RunSeconds(1.2);
-    }
-
-    void FinishFox() {
-        player.OpenPicture("fox_color");
-        Paint(2);
-        player.Tap("TopBar/Done");
-        WaitForButtons();
-    }
-
-    /// Waits for the toast to show and to go again.
-    std::string ToastAfterTapping(std::string_view button) {
-        player.Tap(button);
-        const std::string text = player.TextOf("FinishScreen/Toast/Text");
-        player.RunSeconds(3.1);
-        return text;
-    }
-
-    std::vector<Path> Album(std::string_view folder) const {
-        std::error_code missing;
-        const std::filesystem::directory_iterator files(player.galleryFolder / folder / "Tessarune", missing);
-        return {begin(files), end(files)};
-    }
-
-    /// Of a picture that needs a rewarded video, or of one that does not.
-    std::string SuggestedPicture(bool isLocked) {
-        for (const SceneObject* tile : player.WaitFor("NextPictures").Find("Tiles")->Children()) {
-            if (tile->Find("AdIcon") && tile->Find("AdIcon")->IsActive() == isLocked) return tile->name();
-        }
-        throw std::runtime_error("No such picture was suggested");
-    }
-
-    void PullSheet(float shareOfScreen) {
-        const Vec2 handle = player.CenterOf("NextPictures/Header");
-        player.Drag(handle, handle + Vec2(0, shareOfScreen * GetScreen().size().y));
-        player.RunSeconds(0.7);
-    }
-};
-
 TEST_F(FinishStory, DoneGivesAnImageAVideoAndTheNextPicture) {
     const TestHost host;
     player.UseHost(host);
@@ -131,7 +50,7 @@ TEST_F(FinishStory, DoneGivesAnImageAVideoAndTheNextPicture) {
     player.Screenshot("finish-confetti");
     EXPECT_EQ(FakeDevice::storeReview().requests, 1);
     player.WaitUntil(
-        "the shine", [] { return finish().shine->rect().anchoredPosition().x > -100; }, 3);
+        "the shine", [] { return finish().celebration->shine->rect().anchoredPosition().x > -100; }, 3);
     player.Screenshot("finish-shine");
     player.Tap("Buttons/Rate");
     player.WaitFor("RateUsDialog");
@@ -337,140 +256,6 @@ TEST_F(FinishStory, DoneWorksOnAnUntouchedPictureWithNothingLeftToSuggest) {
     player.WaitForScene("MenuScene");
 }
 
-TEST_F(FinishStory, ASaveOrShareDuringTheRecordingWaitsForTheWholeVideo) {
-    DoneAndIntoTheReplay();
-    finish().OnSaveVideoClick();
-    finish().OnShareVideoButtonClick();
-    player.RunSeconds(0.3);
-    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(0));
-
-    EXPECT_EQ(player.TextOf("FinishScreen/Toast/Text"), "Saved to your gallery");
-    EXPECT_GT(DecodedVideo::FromFile(Album("Videos").at(0)).seconds, 2);
-    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(1));
-}
-
-TEST_F(FinishStory, ASaveStartedJustBeforeLeavingTheFinishScreenEndsAndSaysSo) {
-    struct Case {
-        std::string button;
-        std::string album;
-        std::string exit;
-        std::string toast;
-    };
-    const Case cases[] = {
-        {"SaveImage", "Pictures", "BackToColoring", "Saved to your gallery"},
-        {"SaveVideo", "Videos", "BackToColoring", "Saved to your gallery"},
-        {"SaveImage", "Pictures", "Front/Home", "Saved to your gallery"},
-        {"SaveVideo", "Videos", "Front/Home", "Saved to your gallery"},
-        {"SaveImage", "", "BackToColoring", "Could not be saved"},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.button + " then " + test.exit);
-        player.StartGame();
-        FinishFox();
-        if (test.album.empty()) {
-            std::filesystem::remove_all(player.galleryFolder / "Pictures");
-            Files::Write(player.galleryFolder / "Pictures", "not a folder");
-        }
-        const std::size_t saved = test.album.empty() ? 0 : Album(test.album).size();
-        player.Tap(test.button);
-        player.Tap(test.exit);
-        if (test.exit == "Front/Home") player.WaitForScene("MenuScene");
-        EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), test.toast);
-        if (!test.album.empty()) EXPECT_THAT(Album(test.album), SizeIs(saved + 1));
-        player.RunSeconds(0.5);
-        player.Screenshot(fmt::format("finish-{}-then-{}{}", test.button, test.exit == "Front/Home" ? "home" : "back",
-                                      test.album.empty() ? "-failed" : ""));
-        if (test.album.empty()) std::filesystem::remove(player.galleryFolder / "Pictures");
-    }
-}
-
-TEST_F(FinishStory, AVideoStillBeingFinishedWhenThePlayerGoesHomeIsSavedOrSharedAndSaidSo) {
-    for (const bool isShare : {false, true}) {
-        SCOPED_TRACE(isShare ? "share" : "save");
-        // The finished video is held back from its file until the player is in the menu.
-        std::atomic<bool> isHeld = true;
-        Files::SetFaultHook([&isHeld](const Path& path, Files::WriteStep) {
-            for (int tries = 0; tries < 3000 && isHeld && path.filename() == "share_video.mp4"; ++tries) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            return false;
-        });
-        player.waitsForWork = false;
-        player.StartGame();
-        FinishFox();
-        const std::size_t saved = Album("Videos").size();
-        const std::size_t shared = FakeDevice::shareSheet().requests.size();
-        isShare ? finish().OnShareVideoButtonClick() : player.Tap("SaveVideo");
-        player.Tap("Front/Home");
-        player.WaitForScene("MenuScene");
-        EXPECT_THAT(Album("Videos"), SizeIs(saved));
-        isHeld = false;
-        player.waitsForWork = true;
-        player.RunSeconds(0.5);
-        Files::SetFaultHook({});
-        if (isShare) {
-            EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(shared + 1));
-        } else {
-            EXPECT_THAT(Album("Videos"), SizeIs(saved + 1));
-            EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Saved to your gallery");
-        }
-    }
-}
-
-TEST_F(FinishStory, ANoticeThatComesUnderTheCoverWaitsUntilTheScreenIsSeen) {
-    // As a save's result does when it ends while an advert or the cover stands between the finish screen and the menu.
-    player.StartGame();
-    CommonUiManager& ui = *GameManager::Instance->uiManager;
-    ui.AnimateTransitionAndDoAction(false, [] {});
-    player.RunSeconds(0.6);
-    GameManager::Instance->noticeToast->Show("check_circle", "Saved to your gallery");
-    player.RunSeconds(1);
-    EXPECT_FALSE(GameManager::Instance->noticeToast->pill->object().IsActive());
-    ui.HideTransitionImage();
-    player.WaitUntil("the cover to go", [&ui] { return !ui.isScreenCovered(); });
-    EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Saved to your gallery");
-}
-
-TEST_F(FinishStory, AShareThatWaitsForTheVideoEndsWhenTheFinishScreenHasGone) {
-    DoneAndIntoTheReplay();
-    finish().OnShareVideoButtonClick();
-    finish().HideFinishCanvas();
-    player.WaitUntil("the video", [] { return !finish().recorder->isRecording(); });
-    player.RunSeconds(1);
-    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(1));
-}
-
-TEST_F(FinishStory, SavesThatFailSaySo) {
-    FinishFox();
-    for (const char* folder : {"Pictures", "Videos"}) Files::Write(player.galleryFolder / folder, "not a folder");
-    EXPECT_EQ(ToastAfterTapping("SaveImage"), "Could not be saved");
-    EXPECT_EQ(ToastAfterTapping("SaveVideo"), "Could not be saved");
-
-    FakeDevice::gallery().hasPermission = false;
-    for (const char* button : {"SaveImage", "SaveVideo"}) {
-        EXPECT_EQ(ToastAfterTapping(button), "Could not be saved");
-        player.Tap("SystemSettingsDialog/Cancel");
-    }
-    EXPECT_EQ(FakeDevice::gallery().savesAsked, 2);
-}
-
-TEST_F(FinishStory, AShowThatCannotWriteItsFilesNeverPassesOnThoseOfAnEarlierOne) {
-    FinishFox();
-    player.Tap("BackToColoring");
-    ASSERT_TRUE(Files::Exists(Pathes::GetPathToShareVideo()));
-    Files::SetFaultHook([](const Path& file, Files::WriteStep) { return Contains(file.string(), "share_"); });
-    player.Tap("TopBar/Done");
-    WaitForButtons();
-    Files::SetFaultHook({});
-
-    EXPECT_EQ(ToastAfterTapping("SaveVideo"), "Could not be saved");
-    player.Tap("Buttons/Share");
-    EXPECT_EQ(ToastAfterTapping("Bubble/Video"), "Could not be saved");
-    EXPECT_EQ(ToastAfterTapping("Bubble/Image"), "Could not be saved");
-    EXPECT_THAT(FakeDevice::shareSheet().requests, SizeIs(0));
-    EXPECT_THAT(Album("Videos"), SizeIs(0));
-}
-
 TEST_F(FinishStory, LeavingInMidShowKeepsTheWorkAndLeavesNoBrokenVideo) {
     const std::function<void()> exits[] = {
         [&] {
@@ -484,7 +269,7 @@ TEST_F(FinishStory, LeavingInMidShowKeepsTheWorkAndLeavesNoBrokenVideo) {
         },
         [&] {
             player.WaitUntil("the tiles", [] {
-                return finish().bottomPanel->object().Find("NextPictures/Tiles")->ChildCount() > 1;
+                return finish().layout->bottomPanel->object().Find("NextPictures/Tiles")->ChildCount() > 1;
             });
             player.RunSeconds(0.3);
             ASSERT_TRUE(finish().recorder->isRecording());
@@ -511,151 +296,6 @@ TEST_F(FinishStory, LeavingInMidShowKeepsTheWorkAndLeavesNoBrokenVideo) {
         }
     }
 }
-
-struct Setting {
-    std::string name;
-    Screen screen;
-    std::string picture;
-    std::string language;
-    bool hasBanner = false;
-};
-
-void PrintTo(const Setting& setting, std::ostream* out) {
-    *out << setting.name;
-}
-
-void OpenInSetting(Player& player, const Setting& setting) {
-    player.options.screen = setting.screen;
-    player.options.language = setting.language;
-    player.deviceOptions.realAds = setting.hasBanner;
-    player.OpenPicture(setting.picture);
-    // The banner comes once a first picture was opened, at the next launch.
-    if (setting.hasBanner) {
-        player.RestartGame();
-        player.WaitFor("AdBanner");
-        player.OpenPicture(setting.picture);
-    }
-}
-
-class FinishLookStory : public FinishStory, public testing::WithParamInterface<Setting> {};
-
-TEST_P(FinishLookStory, ThePictureGlidesExactlyIntoItsFrameAndEverythingIsInReach) {
-    const Setting& setting = GetParam();
-    const TestHost host;
-    player.UseHost(host);
-    OpenInSetting(player, setting);
-    Paint(30);
-
-    const Camera& camera = scene().touchCamera->camera();
-    const Vec2 corner = camera.WorldToScreen({3, 3});
-    scene().coloringFreeMode->OnWorkDoneButtonClick();
-    EXPECT_LT(glm::distance(camera.WorldToScreen({3, 3}), corner), 0.01);
-    player.RunFrames(2);
-    finish().recorder->StopRecording();  // it would have every frame drawn
-
-    player.WaitFor("FinishScreen/Picture");
-    const Rect frame = finish().rawImage->rect().ScreenBounds();
-    const Rect framed = finish().finishCamera->WorldBounds();
-    EXPECT_LT(glm::distance(camera.WorldToScreen(framed.min()), frame.min()), 0.1);
-    EXPECT_LT(glm::distance(camera.WorldToScreen(framed.max()), frame.max()), 0.1);
-    EXPECT_LE(camera.PixelRect().y, frame.y);
-
-    WaitForButtons();
-    EXPECT_EQ(finish().finishCamera->WorldBounds(), scene().previewManager->previewCamera->WorldBounds())
-        << "the part that the share image shows";
-    const float offset = GameSessionData::Item->offset;
-    const Vec2 thumbnailMiddle = finish().IsVertical() ? Vec2(0, offset) : Vec2(offset, 0);
-    EXPECT_LT(glm::distance(finish().finishCamera->WorldBounds().center(), thumbnailMiddle), 1e-5f)
-        << "the part that the thumbnail shows";
-    player.RunSeconds(3);
-    // The sheet's handle stands clear of the publishing button and its shadow, and a banner leaves its heading room.
-    const auto bounds = [&](std::string_view path) { return player.WaitFor(path).rect().ScreenBounds(); };
-    const float scale = finish().finishCanvas->object().Get<Canvas>()->scaleFactor();
-    EXPECT_GE(bounds("BottomPanel/Community").y - bounds("NextPictures/Grip").max().y, Theme::kSpaceM * scale - 0.01f);
-    if (setting.hasBanner)
-        EXPECT_GE(bounds("NextPictures/Title").y - bounds("AdBanner").max().y, Theme::kSpaceM * scale - 0.01f);
-    player.Screenshot("finish-" + setting.name);
-    player.Tap("SaveImage");
-    player.Tap("Buttons/Share");
-    player.RunSeconds(1.2);
-    player.Screenshot("finish-" + setting.name + "-share");
-    player.TapAt({10, 500});
-    player.Tap("NextPictures/Header");
-    player.RunSeconds(2);
-    player.Screenshot("finish-" + setting.name + "-next");
-    player.Tap("Tiles/Menu");
-    if (!setting.hasBanner) player.WaitForScene("MenuScene");
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, FinishLookStory,
-                         testing::Values(Setting{"phone", kPhone, "lighthouse_color", "en"},
-                                         Setting{"phone-banner", {540, 1170, 44, 30}, "harbour_color", "pt", true},
-                                         Setting{"short", {540, 960}, "tulip_color", "es"},
-                                         Setting{"short-banner", {540, 960, 44, 30}, "lighthouse_color", "ru", true},
-                                         Setting{"slim", kSlimTablet, "harbour_color", "ru"},
-                                         Setting{"slim-banner", {600, 960, 24, 20}, "owl_color", "es", true},
-                                         Setting{"wide", {768, 1024, 24, 20}, "whale_color", "pt"},
-                                         Setting{"wide-banner", kWideTablet, "lighthouse_color", "en", true}));
-
-class ShareNoticeStory : public FinishStory, public testing::WithParamInterface<Setting> {
-protected:
-    /// As the desktop shares, with a link, and waits for the notice to settle.
-    void Share(const Path& file = {}) {
-        Platform::DesktopShareSheet(FakeDevice::opener())
-            .Share({.file = file, .url = "https://example.org/"}, *GameManager::Instance, {});
-        player.RunSeconds(0.5);
-    }
-
-    void ExpectNothingToReadUnderTheNotice(const std::string& screen) {
-        EXPECT_THAT(player.ReadingCoveredBy("Notice/Pill", {"Avatar"}), testing::IsEmpty()) << screen;
-        player.Screenshot(fmt::format("notice-{}-{}", screen, GetParam().name));
-        player.RunSeconds(5);
-        EXPECT_FALSE(player.Sees("Notice/Pill"));
-    }
-};
-
-TEST_P(ShareNoticeStory, SaysWhereTheSharedFileIsAndCoversNothingToRead) {
-    const Setting& setting = GetParam();
-    const TestHost host;
-    player.UseHost(host);
-    OpenInSetting(player, setting);
-    Paint(30);
-    player.Tap("TopBar/Done");
-    WaitForButtons();
-    player.WaitUntil("the video", [] { return Files::Exists(Pathes::GetPathToShareVideo()); });
-
-    const std::string folder = std::filesystem::absolute(player.dataFolder.path()).string();
-    for (const auto& [file, term] : {std::pair{Pathes::GetPathToShareImage(), "Share/PictureFolderOpened"},
-                                     std::pair{Pathes::GetPathToShareVideo(), "Share/VideoFolderOpened"}}) {
-        Share(file);
-        EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), Translate(term));
-        EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Detail"), Translate("Share/LinkCopied") + " · " + folder);
-        ExpectNothingToReadUnderTheNotice(file.extension() == ".mp4" ? "finish-video" : "finish-picture");
-    }
-
-    player.Tap("Front/Home");
-    if (setting.hasBanner) {
-        player.WaitFor("AdCard");
-        player.PressBack();
-    }
-    player.WaitForScene("MenuScene");
-    Share();
-    EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), Translate("Share/LinkCopied"));
-    EXPECT_FALSE(player.Sees("Notice/Pill/Lines/Detail"));
-    ExpectNothingToReadUnderTheNotice("menu");
-
-    player.Tap("LikesButton/Pill");
-    player.WaitFor("Profile");
-    player.RunSeconds(1);
-    Share();
-    ExpectNothingToReadUnderTheNotice("profile");
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, ShareNoticeStory,
-                         testing::Values(Setting{"phone", kPhone, "lighthouse_color", "en"},
-                                         Setting{"short-banner", {540, 960, 44, 30}, "tulip_color", "ru", true},
-                                         Setting{"slim", kSlimTablet, "harbour_color", "es"},
-                                         Setting{"wide-banner", kWideTablet, "owl_color", "pt", true}));
 
 }  // namespace
 }  // namespace Tessarune

@@ -264,6 +264,11 @@ TEST_F(PublicationStory, AnUploadThatOutlivesItsDialogOrSceneIsRecordedAndCostsO
     Release();
     EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Your art is published!");
     player.Screenshot("publication-announced-after-its-dialog");
+    // A save on the same screen is told in the same notice, which takes the place of the earlier message.
+    player.Tap("SaveImage");
+    player.RunSeconds(0.5);
+    EXPECT_EQ(player.TextOf("Notice/Pill/Lines/Text"), "Saved to your gallery");
+    EXPECT_FALSE(player.Sees("FinishScreen/Toast"));
     EXPECT_EQ(Posted(), 1);
     EXPECT_EQ(PlayerItems::Posts(), 1);
     EXPECT_THAT(game().publishedImagesData.files, SizeIs(1));

@@ -230,7 +230,8 @@ TEST_P(ServicesLook, FormBannerAndCardsFitAndWork) {
     const Rect banner = player.WaitFor("AdBanner").rect().ScreenBounds();
     EXPECT_NEAR(banner.min().y, GetScreen().bottomInset, 0.5);
     EXPECT_NEAR(banner.size().y, game().config.CurrentOffset(), 0.5);
-    Platform::DesktopShareSheet(FakeDevice::opener()).Share({.url = "https://example.org/"}, game(), {});
+    Platform::DesktopShareSheet(FakeDevice::opener(), FakeDevice::gallery())
+        .Share({.url = "https://example.org/"}, game(), {});
     player.WaitFor("Notice");
     Screenshot("ad-banner-menu");
     // This story has no host, so the locked picture's thumbnail fails, and its caption must stay clear of the badge.

@@ -11,9 +11,16 @@
 namespace Tessarune {
 
 struct FakeOpener final : Platform::AddressOpener {
+    /// What a request that waits for the answer hears.
+    bool opens = true;
+
     std::vector<std::string> opened;
 
     void Open(const std::string& address) override { opened.push_back(address); }
+    void Open(const std::string& address, const Owner& owner, Callback done) override {
+        opened.push_back(address);
+        Platform::AnswerLater(owner, std::move(done), opens);
+    }
 };
 
 /// The desktop's gallery, with a permission that can be withheld.

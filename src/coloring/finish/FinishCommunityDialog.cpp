@@ -1,6 +1,7 @@
 #include "coloring/finish/FinishCommunityDialog.h"
 
 #include "coloring/ColoringFreeModeManager.h"
+#include "coloring/finish/FinishShares.h"
 #include "coloring/finish/NoPostsDialog.h"
 #include "core/GameManager.h"
 #include "core/community/CommunityAddress.h"
@@ -11,7 +12,6 @@
 #include "remote/CommunityImagesLoader.h"
 #include "remote/ImageUploader.h"
 #include "remote/PlayerItems.h"
-#include "services/screens/NoticeToast.h"
 
 namespace Tessarune::Coloring {
 namespace {
@@ -33,17 +33,6 @@ Path CachePlayerImage(const std::string& pictureId, const std::string& png) {
         Log::Warning("The published picture was not cached. {}", error.what());
     }
     return file;
-}
-
-/// For an upload that ends when its dialog is closed or gone: the player is told on whatever screen they are.
-Action AnnounceUnlessShown(const FinishCommunityDialog& dialog, bool success) {
-    return [dialog = Handle<const FinishCommunityDialog>(&dialog), success] {
-        if (dialog && dialog->ShowsUploadResults()) return;
-        if (const Handle<NoticeToast>& toast = GameManager::Instance->noticeToast) {
-            toast->Show(success ? "check_circle" : "error",
-                        Translate(success ? "Coloring/Notif/UploadSuccess" : "Coloring/Notif/UploadFailed"));
-        }
-    };
 }
 
 }  // namespace
@@ -182,7 +171,8 @@ void FinishCommunityDialog::PublishImage() {
     const std::optional<std::string> png = Files::TryRead(Pathes::GetPathToCurrentPreviewFreeMode());
     if (!png) {
         Log::Error("The picture cannot be published: its preview is missing.");
-        return OnPublishFailed();
+        OnPublishFailed();
+        return FinishShares::Tell(FinishOutcome::NotPublished, Handle<FinishCommunityDialog>(this));
     }
     SetUploading(true);
     // The session moves on to the next picture a little before this scene goes.
@@ -193,9 +183,13 @@ void FinishCommunityDialog::PublishImage() {
         .SetFieldName("myimage")
         .OnComplete(*this, [this, pictureId, png] { OnPublishSuccess(CachePlayerImage(pictureId, *png)); })
         .OnComplete(*GameManager::Instance, [] { PlayerItems::TryReducePosts(1); })
-        .OnComplete(*GameManager::Instance, AnnounceUnlessShown(*this, true))
+        .OnComplete(
+            *GameManager::Instance,
+            [dialog = Handle<FinishCommunityDialog>(this)] { FinishShares::Tell(FinishOutcome::Published, dialog); })
         .OnError(*this, [this] { OnPublishFailed(); })
-        .OnError(*GameManager::Instance, AnnounceUnlessShown(*this, false))
+        .OnError(
+            *GameManager::Instance,
+            [dialog = Handle<FinishCommunityDialog>(this)] { FinishShares::Tell(FinishOutcome::NotPublished, dialog); })
         .Upload();
 }
 
@@ -211,12 +205,10 @@ void FinishCommunityDialog::OnPublishSuccess(const Path& cachedFile) {
 
     strip->HideNotices();
     InsertPlayerItemToScroll(cachedFile);
-    communityNotification->ShowPublishNotif(true);
 }
 
 void FinishCommunityDialog::OnPublishFailed() {
     SetUploading(false);
-    if (currentItem) communityNotification->ShowPublishNotif(false);
 }
 
 void FinishCommunityDialog::InsertPlayerItemToScroll(const Path& cachedFile) {

@@ -59,6 +59,10 @@ void FinishScreenItemManager::SetAdIcon() {
 
 void FinishScreenItemManager::OnItemClick() {
     PlayClickSound();
+    whenWorkIsSaved ? whenWorkIsSaved(Bind([this] { Open(); })) : Open();
+}
+
+void FinishScreenItemManager::Open() {
     const ItemToSave picture{CollectionId, Item->itemName};
     if (PictureOpener::NeedsRewardedVideo(CollectionId, *Item)) {
         PictureOpener::OpenAfterRewardedVideo(picture, _onStartNewPic);

@@ -19,6 +19,10 @@ public:
     Handle<SceneObject> notLoadedIcon;
     Handle<SceneObject> adIcon;
 
+    /// Given how a tap opens the picture; runs it once the work of this picture is saved, or asks first. Without it
+    /// the picture opens at once.
+    std::function<void(Action open)> whenWorkIsSaved;
+
     std::shared_ptr<Tessarune::Item> Item;
     int CollectionId = 0;
 
@@ -33,6 +37,7 @@ private:
     Routine LoadPreview();
     void ShowPreview(TexturePtr texture);
     void SetAdIcon();
+    void Open();
 
     Action _onStartNewPic;
     AssetHandle<TexturePtr> _previewHandle;

@@ -1,5 +1,6 @@
 #include "coloring/finish/Recorder.h"
 
+#include "coloring/finish/FinishShares.h"
 #include "coloring/picture/GallerySave.h"
 #include "core/GameManager.h"
 #include "core/dialogs/SystemSettingsDialog.h"
@@ -61,10 +62,6 @@ void Recorder::SaveVideoToDevice() {
     GameManager::Instance->StartRoutine(SaveVideoToDevice_Co(Handle<Recorder>(this)));
 }
 
-void Recorder::Announce(const Handle<Recorder>& self, bool success) {
-    GallerySave::Announce(self, &Recorder::OnVideoSavedSuccess, &Recorder::OnVideoSavedFailed, success);
-}
-
 Routine Recorder::SaveVideoToDevice_Co(Handle<Recorder> self) {
     co_await Seconds(GallerySave::kDelay);
     while (IsVideoComing(self)) co_await NextFrame();
@@ -75,18 +72,18 @@ Routine Recorder::SaveVideoToDevice_Co(Handle<Recorder> self) {
     const Path video = Pathes::GetPathToShareVideo();
     if (!Files::Exists(video)) {
         Log::Warning("{}Video file not exists - {}", TAG, video.string());
-        Announce(self, false);
+        FinishShares::TellSave(false);
     } else if (GameSessionData::isFirstSaveFileOnDevice || isGranted) {
         Log::Warning("{}Save Video To Device", TAG);
         gallery.SaveVideo(video, GetApplication().productName, GallerySave::FileNameForNow("mp4"),
-                          *GameManager::Instance, [self](bool success, const Path& path) {
+                          *GameManager::Instance, [](bool success, const Path& path) {
                               Log::Info("{}Video save result: {} {}", TAG, BoolText(success), path.string());
-                              Announce(self, success);
+                              FinishShares::TellSave(success);
                           });
         GameSessionData::isFirstSaveFileOnDevice = false;
     } else {
         if (self && self->systemSettingsDialog) self->systemSettingsDialog->ShowDialog();
-        Announce(self, false);
+        FinishShares::TellSave(false);
     }
 }
 

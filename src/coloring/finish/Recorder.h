@@ -16,9 +16,6 @@ class Recorder : public Component {
 public:
     Handle<Dialogs::SystemSettingsDialog> systemSettingsDialog;
 
-    Event<> OnVideoSavedSuccess;
-    Event<> OnVideoSavedFailed;
-
     bool isRecording() const { return _isRecording; }
 
     void StartRecording();
@@ -29,7 +26,7 @@ public:
     /// Whether the video is still being recorded or finished; once the scene, and `recorder` with it, has gone, only
     /// the finishing remains.
     static bool IsVideoComing(const Handle<Recorder>& recorder);
-    /// Ends in one of the two events, or, once the scene has gone, in a notice on the screen the player is on.
+    /// How it ended is told as FinishShares::Tell has it, after Back or Home too.
     void SaveVideoToDevice();
 
     void OnStart() override;
@@ -38,7 +35,6 @@ public:
 private:
     /// On the root object, so that a video still being finished when the player leaves the scene is saved all the same.
     static Routine SaveVideoToDevice_Co(Handle<Recorder> self);
-    static void Announce(const Handle<Recorder>& self, bool success);
 
     std::string _fileName;
     bool _isRecording = false;

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "coloring/finish/FinishShares.h"
 #include "coloring/picture/GallerySave.h"
 #include "coloring/picture/LatestFileWrite.h"
 #include "core/GameManager.h"
@@ -126,10 +127,6 @@ void PreviewManager::SaveImageToDevice() {
     GameManager::Instance->StartRoutine(SaveImageToDevice_Co(Handle<PreviewManager>(this)));
 }
 
-void PreviewManager::Announce(const Handle<PreviewManager>& self, bool success) {
-    GallerySave::Announce(self, &PreviewManager::OnImageSavedSuccess, &PreviewManager::OnImageSavedFailed, success);
-}
-
 Routine PreviewManager::SaveImageToDevice_Co(Handle<PreviewManager> self) {
     co_await Seconds(GallerySave::kDelay);
     Platform::Gallery& gallery = *Platform::GetDevice().gallery;
@@ -138,7 +135,7 @@ Routine PreviewManager::SaveImageToDevice_Co(Handle<PreviewManager> self) {
 
     if (!GameSessionData::isFirstSaveFileOnDevice && !isGranted) {
         if (self && self->systemSettingsDialog) self->systemSettingsDialog->ShowDialog();
-        Announce(self, false);
+        FinishShares::TellSave(false);
         co_return;
     }
     Log::Warning("Save Image To Device");
@@ -149,13 +146,13 @@ Routine PreviewManager::SaveImageToDevice_Co(Handle<PreviewManager> self) {
         co_await OnWorker([path = Pathes::GetPathToShareImage()] { return Files::TryRead(path); });
     if (!png && self) png = co_await OnWorker([image = self->CaptureShareImage()] { return Png::Encode(image); });
     if (!png) {
-        Announce(self, false);
+        FinishShares::TellSave(false);
         co_return;
     }
     gallery.SaveImage(std::move(*png), GetApplication().productName, GallerySave::FileNameForNow("png"),
-                      *GameManager::Instance, [self](bool success, const Path& path) {
+                      *GameManager::Instance, [](bool success, const Path& path) {
                           Log::Info("Image save result: {} {}", BoolText(success), path.string());
-                          Announce(self, success);
+                          FinishShares::TellSave(success);
                       });
     GameSessionData::isFirstSaveFileOnDevice = false;
 }

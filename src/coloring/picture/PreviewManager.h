@@ -26,8 +26,6 @@ public:
     /// What MakePreview rendered last.
     Image PreviewTexture;
 
-    Event<> OnImageSavedSuccess;
-    Event<> OnImageSavedFailed;
     /// Around every render, for whoever must hold an animation still.
     Event<> onBeforeCapture;
     Event<> onAfterCapture;
@@ -50,8 +48,8 @@ public:
     Path MakeSharedImage();
     /// Until that file is there or has failed.
     bool IsWritingSharedImage() const { return _sharedImageWrite.IsRunning(); }
-    /// Saves the share image to the gallery, or a new render if it has no file. Ends in one of the two events, or,
-    /// once the scene has gone, in a notice on the screen the player is on.
+    /// Saves the share image to the gallery, or a new render if it has no file. How it ended is told as
+    /// FinishShares::Tell has it, after Back or Home too.
     void SaveImageToDevice();
 
     PreviewManager();
@@ -67,7 +65,6 @@ private:
     Image CaptureShareImage();
     /// On the root object, so that leaving the scene does not cut the save short.
     static Routine SaveImageToDevice_Co(Handle<PreviewManager> self);
-    static void Announce(const Handle<PreviewManager>& self, bool success);
     Routine WriteSharedImage(Path path);
 
     /// Through which the two images are drawn, kept so that no capture waits for graphics memory.

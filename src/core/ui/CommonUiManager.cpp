@@ -12,6 +12,10 @@ bool CommonUiManager::isSceneTransitionActive() const {
     return sceneTransition && sceneTransition->isActive();
 }
 
+bool CommonUiManager::isScreenPartlyCovered() const {
+    return splashScreen || (sceneTransition && sceneTransition->isSeen());
+}
+
 void CommonUiManager::ShowFirstScene() {
     HideTransitionImage();
     if (splashScreen) splashScreen->PlayDemoAndHideSplashScreen();

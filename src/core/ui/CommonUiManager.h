@@ -38,6 +38,8 @@ public:
     bool isSceneTransitionActive() const;
     /// While the splash or the cover, and any advert on it, hides the scene.
     bool isScreenCovered() const { return splashScreen || isSceneTransitionActive(); }
+    /// As isScreenCovered, and until the cover has faded out altogether.
+    bool isScreenPartlyCovered() const;
 
     /// Fades the cover out, lets the splash go when start-up is done, and runs the actions set for this.
     void ShowFirstScene();

@@ -13,6 +13,8 @@ public:
 
     /// From the start of a fade in until a fade out starts.
     bool isActive() const { return _isActive; }
+    /// Until a fade out has ended.
+    bool isSeen() const { return _isActive || (_canvasGroup && _canvasGroup->alpha() > 0); }
 
     /// Runs the action once the cover is opaque, or with an advert once the notice could be read. If the cover is
     /// already active the action runs at once. When the action fails after a wait, the failure is logged and the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Tessarune {
@@ -21,7 +22,14 @@ struct Application {
     /// checks this.
     bool isInBackground = false;
 
+    /// Asked when the player closes the window; false keeps the game running, as when it asks the player something
+    /// first. Without it a close quits. A signal to end quits without asking.
+    std::function<bool()> mayClose;
+
     void Quit() { isQuitRequested = true; }
+    void RequestClose() {
+        if (!mayClose || mayClose()) Quit();
+    }
 };
 
 Application& GetApplication();

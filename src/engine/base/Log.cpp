@@ -3,13 +3,26 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <mutex>
+#include <string_view>
 
 namespace Tessarune::Log {
 namespace {
 
+bool AsksForDebug() {
+    const char* wanted = std::getenv("TESSARUNE_LOG");
+    return wanted && std::string_view(wanted) == "debug";
+}
+
+std::atomic<bool> isDebugOn = AsksForDebug();
+
 struct Output {
-    Output() { logger.set_pattern("%H:%M:%S.%e %^%-7l%$ %v"); }
+    Output() {
+        logger.set_pattern("%H:%M:%S.%e %^%-7l%$ %v");
+        if (isDebugOn) logger.set_level(spdlog::level::debug);
+    }
 
     std::recursive_mutex mutex;
     spdlog::logger logger{"tessarune", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
@@ -23,6 +36,7 @@ Output& GetOutput() {
 }
 
 spdlog::level::level_enum ToLoggerLevel(Level level) {
+    if (level == Level::Debug) return spdlog::level::debug;
     if (level == Level::Info) return spdlog::level::info;
     return level == Level::Warning ? spdlog::level::warn : spdlog::level::err;
 }
@@ -36,8 +50,13 @@ void Write(Level level, std::string_view line) {
     if (output.listener) output.listener(level, line);
 }
 
+bool IsDebugOn() {
+    return isDebugOn;
+}
+
 void SetPrintedLevel(Level level) {
-    GetOutput().logger.set_level(ToLoggerLevel(level));
+    isDebugOn = level == Level::Debug || AsksForDebug();
+    GetOutput().logger.set_level(isDebugOn ? spdlog::level::debug : ToLoggerLevel(level));
 }
 
 void SetListener(std::function<void(Level, std::string_view)> listener) {

@@ -10,7 +10,9 @@
 /// The log, on the standard error stream. Safe to call from any thread.
 namespace Tessarune::Log {
 
-enum class Level { Info, Warning, Error };
+/// Debug lines are for finding a fault: they are written only when TESSARUNE_LOG is "debug" in the environment, or
+/// after SetPrintedLevel(Level::Debug).
+enum class Level { Debug, Info, Warning, Error };
 
 void Write(Level level, std::string_view line);
 
@@ -19,6 +21,13 @@ void SetPrintedLevel(Level level);
 
 /// One listener hears every line; an empty function removes it.
 void SetListener(std::function<void(Level, std::string_view)> listener);
+
+bool IsDebugOn();
+
+template <class... Values>
+void Debug(fmt::format_string<Values...> format, Values&&... values) {
+    if (IsDebugOn()) Write(Level::Debug, fmt::format(format, std::forward<Values>(values)...));
+}
 
 template <class... Values>
 void Info(fmt::format_string<Values...> format, Values&&... values) {

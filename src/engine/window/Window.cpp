@@ -4,6 +4,8 @@
 #include <EGL/eglext.h>
 #include <SDL.h>
 
+#include <array>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -14,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/SidePanel.h"
+#include "engine/window/WindowLossWatch.h"
 
 namespace Tessarune {
 namespace {
@@ -47,6 +50,8 @@ void StartVideo(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A closed window is a request that the game may answer with a question; only a signal quits at once.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // With nothing to go on, the Wayland library would print a complaint of its own before ours.
     const bool mayFindDisplay = SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") ||
                                 SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
@@ -83,6 +88,15 @@ void PushKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) GetInput().PushKey(Key::Back);
     if (code == SDLK_RETURN || code == SDLK_KP_ENTER) GetInput().PushKey(Key::Enter);
+}
+
+std::string_view WindowEventName(Uint8 event) {
+    static constexpr std::array<std::string_view, SDL_WINDOWEVENT_DISPLAY_CHANGED + 1> kNames{
+        "none",           "shown",      "hidden",    "exposed",    "moved",         "resized",
+        "size changed",   "minimized",  "maximized", "restored",   "mouse entered", "mouse left",
+        "focus gained",   "focus lost", "close",     "take focus", "hit test",      "ICC profile changed",
+        "display changed"};
+    return event < kNames.size() ? kNames[event] : "unknown";
 }
 
 /// Hands on what the game asks of the device.
@@ -140,6 +154,7 @@ private:
 struct Window::Context {
     SDL_Window* window = nullptr;
     SDL_GLContext gl = nullptr;
+    std::optional<WindowLossWatch> lossWatch;
 
     void Open(const std::string& title, glm::ivec2 size) {
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -189,6 +204,7 @@ Window::Window(const WindowOptions& options) : _context(std::make_unique<Context
     if (options.isOffscreen) return;
     SDL_GL_SetSwapInterval(1);
     SetIcon(_context->window);
+    _context->lossWatch.emplace(_context->window);
 }
 
 Window::~Window() = default;
@@ -252,7 +268,11 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
     const auto fingerPlace = [&] { return ToScreen({event.tfinger.x, event.tfinger.y}); };
     switch (event.type) {
         case SDL_QUIT:
+            Log::Debug("[Window] Quit event");
             return GetApplication().Quit();
+        case SDL_SYSWMEVENT:
+            if (_context->lossWatch) _context->lossWatch->Handle(event);
+            return;
         case SDL_WINDOWEVENT:
             return HandleWindowEvent(event, engine);
         case SDL_APP_WILLENTERBACKGROUND:
@@ -285,7 +305,13 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
+    if (event.window.event != SDL_WINDOWEVENT_MOVED) {
+        Log::Debug("[Window] Window event {} ({}, {}), paused {}", WindowEventName(event.window.event),
+                   event.window.data1, event.window.data2, engine.IsPaused());
+    }
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            return GetApplication().RequestClose();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             return engine.SetPaused(true);
@@ -319,6 +345,12 @@ void Window::Run(Engine& engine, SidePanel* panel) {
             if (panel) panel->HandleEvent(event);
             if (!panel || !IsForPanel(event, *panel)) HandleEvent(event, engine);
         }
+        const bool isWindowLost = _context->lossWatch && _context->lossWatch->IsWindowLost();
+        // No question can be asked in a window that is gone; the pause below still saves.
+        if (isWindowLost) {
+            GetApplication().Quit();
+            break;
+        }
 
         GetRenderer().drawsEveryFrame = !engine.IsPaused();
         GetRenderer().SetRenderScale(RenderScale());
@@ -329,10 +361,11 @@ void Window::Run(Engine& engine, SidePanel* panel) {
         const int rate = engine.IsPaused() ? kBackgroundFrameRate : GetApplication().targetFrameRate;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / rate));
     }
+    Log::Debug("[Window] The main loop ends");
     engine.SetPaused(true);
     // What is left, such as the end of a video being encoded, may take a while: the window goes at once, so that a
     // close does not look ignored.
-    SDL_HideWindow(_context->window);
+    if (!_context->lossWatch || !_context->lossWatch->IsWindowLost()) SDL_HideWindow(_context->window);
 }
 
 }  // namespace Tessarune

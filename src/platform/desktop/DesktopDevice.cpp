@@ -18,8 +18,8 @@ std::unique_ptr<Device> MakeDesktopDevice() {
     device->opener = std::make_unique<DesktopOpener>();
     auto gallery = std::make_unique<DesktopGallery>(DesktopGallery::UserFolders(), *device->opener);
     gallery->RemoveUnfinishedSaves(GetApplication().productName);
+    device->shareSheet = std::make_unique<DesktopShareSheet>(*device->opener, *gallery);
     device->gallery = std::move(gallery);
-    device->shareSheet = std::make_unique<DesktopShareSheet>(*device->opener);
     device->shortVideoApp = std::make_unique<NoShortVideoApp>();
     device->storeReview = std::make_unique<NoStoreReview>();
     device->recorder = std::make_unique<DesktopRecorder>();

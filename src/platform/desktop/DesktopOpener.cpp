@@ -9,11 +9,14 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 
 namespace Tessarune::Platform {
 namespace {
 
 constexpr std::chrono::milliseconds kWatchInterval{50};
+/// How long an opener has to fail before it counts as having opened.
+constexpr std::chrono::milliseconds kVerdictTime{1500};
 
 // Anything else could be read as an option, or make the opener run a file.
 bool IsOpenable(const std::string& address) {
@@ -47,28 +50,47 @@ int Spawn(std::string program, std::string argument, pid_t& child) {
 }
 
 // Some openers last as long as the browser does, so the wait must be one that can be given up.
-void Watch(const std::stop_token& stop, pid_t child, const std::string& address) {
+void Watch(const std::stop_token& stop, pid_t child, const std::string& address, std::promise<bool> verdict) {
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
-        if (stop.stop_requested()) return;
+        if (stop.stop_requested()) return verdict.set_value(true);
         std::this_thread::sleep_for(kWatchInterval);
     }
     if (status != 0) Log::Warning("[Opener] The desktop could not open {}", address);
+    verdict.set_value(status == 0);
+}
+
+std::shared_future<bool> Ready(bool value) {
+    std::promise<bool> promise;
+    promise.set_value(value);
+    return promise.get_future().share();
 }
 
 }  // namespace
 
-void DesktopOpener::Open(const std::string& address) {
+std::shared_future<bool> DesktopOpener::Start(const std::string& address) {
     if (!IsOpenable(address)) {
         Log::Warning("[Opener] Not a web address, a mail address or a folder: {}", address);
-        return;
+        return Ready(false);
     }
     pid_t child = 0;
     if (const int error = Spawn(_program, address, child)) {
         Log::Warning("[Opener] Cannot run {} for {}: {}", _program, address, std::generic_category().message(error));
-        return;
+        return Ready(false);
     }
-    _watchers.emplace_back(Watch, child, address);
+    std::promise<bool> verdict;
+    std::shared_future<bool> result = verdict.get_future().share();
+    _watchers.emplace_back(Watch, child, address, std::move(verdict));
+    return result;
+}
+
+void DesktopOpener::Open(const std::string& address, const Owner& owner, Callback done) {
+    auto wait = [verdict = Start(address)] {
+        return verdict.wait_for(kVerdictTime) == std::future_status::timeout || verdict.get();
+    };
+    GetWorkers().Run(owner, std::move(wait), [done = std::move(done)](bool opened) {
+        if (done) done(opened);
+    });
 }
 
 }  // namespace Tessarune::Platform

@@ -46,6 +46,7 @@ void AddBackButton(SceneObject& bar, GeneralColoringManager& manager) {
     Button& button = AddDisc(bar, "Back", "arrow_back", Anchor::kLeft, 0);
     auto& back = button.object().Add<BackButton>();
     back.coloringManager = manager;
+    manager.backButton = back;
     back.onBackButtonClickOnColoring.Add(*GameManager::Instance->soundVibroManager,
                                          &Core::SoundsVibroManager::PlayBackToMenu);
     button.onClick.Add(back, &BackButton::OnBackButtonClick);
@@ -119,10 +120,10 @@ void BuildNotSavedDialog(SceneObject& root) {
                                                                  Core::UIObjectType::Dialog_NotSaved);
     const Notice notice =
         AddNotice(card, "Notice", "save", Translate("Dialogs/NotSaved/Title"), Translate("Dialogs/NotSaved/Text"));
-    // Either exit leaves the same way.
-    AddDialogButtons(card, dialog, {"Stay", "Dialogs/Exit/No"}, {"Leave", "Dialogs/Exit/Yes"})
-        .onClick.Add(*exits.front(), &BackButton::LeaveWithoutSaving);
+    // Each exit goes on only when it was the one that asked.
+    Button& leave = AddDialogButtons(card, dialog, {"Stay", "Dialogs/Exit/No"}, {"Leave", "Dialogs/Exit/Yes"});
     for (BackButton* exit : exits) {
+        leave.onClick.Add(*exit, &BackButton::LeaveWithoutSaving);
         exit->notSavedDialog = dialog;
         exit->notSavedText = notice.text;
     }

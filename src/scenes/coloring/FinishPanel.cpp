@@ -1,7 +1,8 @@
 #include "scenes/coloring/FinishPanel.h"
 
-#include "coloring/finish/FinishImageNotification.h"
+#include "coloring/finish/FinishLayout.h"
 #include "coloring/finish/FinishScreenBottomPanel.h"
+#include "coloring/finish/FinishShares.h"
 #include "coloring/finish/ShareBubble.h"
 #include "scenes/Clearance.h"
 #include "scenes/Widgets.h"
@@ -13,7 +14,6 @@ namespace {
 using namespace Coloring;
 using namespace Theme;
 using namespace Widgets;
-using Handler = void (FinishScreenManager::*)();
 
 constexpr float kDiscSize = 128;
 constexpr float kCaptionHeight = 56;
@@ -24,7 +24,7 @@ constexpr float kContentWidth = 1440 - 2 * kSpaceM;
 constexpr float kCommunityWidth = 470;
 
 /// A disc over its caption; the two are one button.
-Button& AddTool(SceneObject& row, std::string name, std::string icon, FinishScreenManager& finish, Handler handler) {
+Button& AddTool(SceneObject& row, std::string name, std::string icon) {
     SceneObject& tool = AddGroup(row, name).object();
     LayoutOf(tool).SetPreferredSize({0, kToolHeight});
     LayoutOf(tool).flexible = 1;
@@ -32,10 +32,7 @@ Button& AddTool(SceneObject& row, std::string name, std::string icon, FinishScre
     disc.rect().Place(Anchor::kTop, {0, 0}, Vec2(kDiscSize));
     AddIcon(disc.object(), "Icon", std::move(icon), kVioletDeep, 72);
     AddLabel(tool, "Caption", Translate("Finish/" + name), kCaption.Sized(36)).rect().AlongBottom(kCaptionHeight);
-
-    auto& button = tool.Add<Button>();
-    button.onClick.Add(finish, handler);
-    return button;
+    return tool.Add<Button>();
 }
 
 /// Lies under the sheet of next pictures, and shows when that has nothing to offer.
@@ -57,29 +54,32 @@ Button& AddShareTarget(ShareBubble& bubble, std::string name, std::string icon) 
 }  // namespace
 
 FinishButtons BuildFinishPanel(SceneObject& parent, FinishScreenManager& finish, Action goToMenu) {
-    const float room = parent.rect().height() - FinishScreenManager::bottomPanelAnchoredPositionY();
+    const float room = parent.rect().height() - FinishLayout::bottomPanelAnchoredPositionY();
     const bool hasTwoRows = room >= kRoomForTwoRows;
 
     // The white sheet reaches further down than the panel, so that its overshoot shows no gap.
     SceneObject& panel = AddGroup(parent, "BottomPanel").AlongTop(room + kSpaceXl).object();
     AddCard(panel, "Sheet", kRadiusSheet).rect().Fill({.bottom = -kRadiusSheet});
-    finish.bottomPanel = panel.rect();
-    finish.freeModePanel = panel.Add<FinishScreenBottomPanel>();
+    FinishLayout& layoutOfScreen = *finish.layout;
+    layoutOfScreen.bottomPanel = panel.rect();
+    layoutOfScreen.freeModePanel = panel.Add<FinishScreenBottomPanel>();
 
     const float margin = hasTwoRows ? kSpaceL : kSpaceS + kSpaceXs;
     LinearLayout& layout = AddRow(panel, "Buttons", 0);
     SceneObject& row = layout.object();
     const float rowWidth = std::min(parent.rect().width() - 2 * kSpaceM, kContentWidth + 4 * kSpaceL);
     row.rect().Place(Anchor::kTop, {0, -margin}, {rowWidth, kToolHeight});
-    finish.freeModePanel->bottomButtonsLayout = layout;
+    layoutOfScreen.freeModePanel->bottomButtonsLayout = layout;
     // All that the sheet's rim can spare.
-    finish.freeModePanel->paddingTop = -kSpaceXs;
-    finish.freeModePanel->paddingBottom = kSpaceXs;
+    layoutOfScreen.freeModePanel->paddingTop = -kSpaceXs;
+    layoutOfScreen.freeModePanel->paddingBottom = kSpaceXs;
 
-    AddTool(row, "SaveImage", "file_download", finish, &FinishScreenManager::OnSaveImageClick);
-    AddTool(row, "SaveVideo", "videocam", finish, &FinishScreenManager::OnSaveVideoClick);
-    Button& share = AddTool(row, "Share", "share", finish, &FinishScreenManager::OnShareClick);
-    AddTool(row, "Rate", "star", finish, &FinishScreenManager::OnRateAppClick);
+    FinishShares& shares = *finish.shares;
+    AddTool(row, "SaveImage", "file_download").onClick.Add(shares, &FinishShares::OnSaveImageClick);
+    AddTool(row, "SaveVideo", "videocam").onClick.Add(shares, &FinishShares::OnSaveVideoClick);
+    Button& share = AddTool(row, "Share", "share");
+    share.onClick.Add(shares, &FinishShares::OnShareClick);
+    AddTool(row, "Rate", "star").onClick.Add(finish, &FinishScreenManager::OnRateAppClick);
 
     float drop = margin + kToolHeight + kSpaceXs;
     Button& community =
@@ -110,6 +110,7 @@ void BuildShareBubble(SceneObject& parent, FinishScreenManager& finish, Button& 
     SceneObject& root = AddGroup(parent, "ShareBubble", false).object();
     auto& bubble = root.Add<ShareBubble>();
     finish.shareBubble = bubble;
+    finish.shares->shareBubble = bubble;
     bubble.shareButton = shareButton.rect();
 
     auto& background = AddImage(root, "Background", Color(kInk).WithAlpha(0.25f)).object().Add<Button>();
@@ -129,39 +130,10 @@ void BuildShareBubble(SceneObject& parent, FinishScreenManager& finish, Button& 
     tail.SetRotation(45);
     LayoutOf(tail).ignoresLayout = true;
 
-    AddShareTarget(bubble, "Image", "image").onClick.Add(finish, &FinishScreenManager::OnShareImageButtonClick);
-    AddShareTarget(bubble, "Video", "videocam").onClick.Add(finish, &FinishScreenManager::OnShareVideoButtonClick);
-    AddShareTarget(bubble, "ShortVideo", "music_video").onClick.Add(finish, &FinishScreenManager::OnShareToTikTokClick);
-}
-
-void BuildFinishToast(SceneObject& parent, FinishScreenManager& finish) {
-    constexpr float kHeight = 150;
-    // Over the upper part of the picture, clear of the share bubble.
-    constexpr float kDrop = 440;
-    LinearLayout& row = AddRow(parent, "Toast");
-    row.padding = Insets::Sides(kSpaceL);
-    SceneObject& object = row.object();
-    object.rect().Place(Anchor::kTop, {0, -kDrop}, {0, kHeight});
-    KeepClear(object.rect(), Utils::OffsetType::Move, {.notch = true});
-    object.Add<SizeFitter>(true, false);
-    object.Add<UiImage>().SetCornerRadius(kFullyRound).SetShadow(kRaisedShadow).SetOutline(kLavender, 3);
-
-    const auto addIcon = [&object](std::string name, std::string icon, Color32 color) -> SceneObject& {
-        SceneObject& added = AddIcon(object, std::move(name), std::move(icon), color).object();
-        added.SetActive(false);
-        return added;
-    };
-    auto& toast = object.Add<FinishImageNotification>();
-    toast.iconSuccess = addIcon("Success", "check_circle", kGreen);
-    toast.iconFailed = addIcon("Failed", "error", kRose);
-    toast.iconPublishSuccess = addIcon("PublishSuccess", "cloud_done", kGreen);
-    toast.iconPublishFailed = addIcon("PublishFailed", "cloud_off", kRose);
-    toast.text = AddLabel(object, "Text", "", kStrong);
-    toast.colorTextSuccess = kGreen;
-    toast.colorTextFailed = kRose;
-    toast.canvasGroup = object.Add<CanvasGroup>();
-    toast.canvasGroup->SetAlpha(0);
-    finish.finishImageNotification = toast;
+    FinishShares& shares = *finish.shares;
+    AddShareTarget(bubble, "Image", "image").onClick.Add(shares, &FinishShares::OnShareImageButtonClick);
+    AddShareTarget(bubble, "Video", "videocam").onClick.Add(shares, &FinishShares::OnShareVideoButtonClick);
+    AddShareTarget(bubble, "ShortVideo", "music_video").onClick.Add(shares, &FinishShares::OnShareToTikTokClick);
 }
 
 }  // namespace Tessarune::Scenes

@@ -17,7 +17,4 @@ FinishButtons BuildFinishPanel(SceneObject& parent, Coloring::FinishScreenManage
 /// Adds the hidden "ShareBubble", which fills its parent.
 void BuildShareBubble(SceneObject& parent, Coloring::FinishScreenManager& finish, Button& shareButton);
 
-/// Adds "Toast", which shows over the picture.
-void BuildFinishToast(SceneObject& parent, Coloring::FinishScreenManager& finish);
-
 }  // namespace Tessarune::Scenes

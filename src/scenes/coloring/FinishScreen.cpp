@@ -1,6 +1,9 @@
 #include "scenes/coloring/FinishScreen.h"
 
+#include "coloring/finish/FinishCelebration.h"
+#include "coloring/finish/FinishLayout.h"
 #include "coloring/finish/FinishScreenManager.h"
+#include "coloring/finish/FinishShares.h"
 #include "coloring/finish/Recorder.h"
 #include "coloring/picture/PreviewManager.h"
 #include "coloring/ui/BackButton.h"
@@ -70,7 +73,7 @@ void AddShine(SceneObject& picture, FinishScreenManager& finish) {
     UiImage& shine = AddImage(window, "Shine", Color(kWhite).WithAlpha(0.85f)).SetSoftness(kSize.y * 0.8f);
     shine.rect().Place(Anchor::kCenter, kStart, kSize);
     shine.object().SetRotation(45);
-    finish.shine = shine;
+    finish.celebration->shine = shine;
 }
 
 void AddPlayButton(SceneObject& picture, FinishScreenManager& finish, GeneralColoringManager& manager) {
@@ -88,12 +91,13 @@ void AddMiddlePanel(SceneObject& safeArea, FinishScreenManager& finish, GeneralC
     // Any lower, and the bottom panel would run over the picture before that has moved up.
     constexpr float kLowestCenter = 1320;
     const float centerDrop = std::min((safeArea.rect().height() - kBannerRoom) / 2, kLowestCenter);
-    finish.middlePanel = AddGroup(safeArea, "MiddlePanel")
+    FinishLayout& layout = *finish.layout;
+    layout.middlePanel = AddGroup(safeArea, "MiddlePanel")
                              .Place(Anchor::kTop, {0, -centerDrop}, Vec2(kPictureSide))
                              .SetPivot(Anchor::kCenter);
-    finish.imageTransform =
-        AddGroup(finish.middlePanel->object(), "Frame").Place(Anchor::kCenter, {0, 0}, Vec2(kPictureSide));
-    SceneObject& frame = finish.imageTransform->object();
+    layout.imageTransform =
+        AddGroup(layout.middlePanel->object(), "Frame").Place(Anchor::kCenter, {0, 0}, Vec2(kPictureSide));
+    SceneObject& frame = layout.imageTransform->object();
 
     UiImage& mat = AddImage(frame, "Mat", kSurface, kRadiusCard).SetShadow(kRaisedShadow);
     mat.rect().Fill(Insets::All(-kMat));
@@ -144,7 +148,7 @@ void AddConfetti(SceneObject& screen, FinishScreenManager& finish) {
                           .spin = 320,
                           .fadeFrom = 0.75f,
                           .colors = kPartyColors};
-        finish.confetti.emplace_back(burst);
+        finish.celebration->confetti.emplace_back(burst);
     }
 }
 
@@ -162,29 +166,34 @@ void BuildFinishScreen(SceneObject& root, GeneralColoringManager& manager) {
     canvas.object().SetActive(false);
     SceneObject& screen = AddGroup(canvas.object(), "FinishScreen", false).object();
     auto& finish = screen.Add<FinishScreenManager>();
-    finish.finishCanvas = canvas.object().Add<Core::DeviceCanvasScaler>();
+    finish.layout = screen.Add<FinishLayout>();
+    finish.celebration = screen.Add<FinishCelebration>();
+    finish.shares = screen.Add<FinishShares>();
+    finish.layout->finishCanvas = canvas.object().Add<Core::DeviceCanvasScaler>();
     finish.finishCamera = AddFinishCamera(root);
     finish.recorder = root.AddChild("Recorder").Add<Recorder>();
+    finish.shares->recorder = finish.recorder;
+    finish.shares->preview = manager.previewManager;
     manager.finishScreenManager = finish;
-    manager.uiManager->finishCanvasScaler = finish.finishCanvas;
+    manager.uiManager->finishCanvasScaler = finish.layout->finishCanvas;
 
     auto& backKey = screen.Add<Core::NativeBackObjectUI>(Core::UIObjectType::Finish,
                                                          [&finish] { finish.OnBackToColoringButtonClick(); });
     backKey.canClose = [&finish] { return !finish.isReproducing(); };
     auto& exit = screen.Add<BackButton>();
     exit.coloringManager = manager;
+    finish.exit = exit;
     const Action goToMenu = [&exit] { exit.OnBackButtonClick(); };
 
     AddBack(screen, finish);
     SceneObject& safeArea = AddGroup(screen, "SafeArea").object();
-    finish.frontGroup = safeArea.Add<FinishFrontGroup>();
-    finish.frontGroup->canvas = canvas;
+    finish.layout->frontGroup = safeArea.Add<FinishFrontGroup>();
+    finish.layout->frontGroup->canvas = canvas;
     AddMiddlePanel(safeArea, finish, manager);
     AddTopButtons(safeArea, finish, goToMenu);
     const FinishButtons buttons = BuildFinishPanel(safeArea, finish, goToMenu);
     AddConfetti(screen, finish);
     BuildShareBubble(screen, finish, buttons.share);
-    BuildFinishToast(screen, finish);
     AddShareWordmark(*manager.previewManager);
 
     SceneObject& dialogs = *root.Find("ColoringDialogs");

@@ -1,5 +1,6 @@
 #include "scenes/coloring/NextPicturesSheet.h"
 
+#include "coloring/finish/FinishLayout.h"
 #include "coloring/finish/FinishScreenBottomPanel.h"
 #include "coloring/finish/FinishScreenItemManager.h"
 #include "coloring/finish/NextPicturesPanel.h"
@@ -103,7 +104,7 @@ void BuildNextPicturesSheet(FinishScreenManager& finish, float drop, Action goTo
     const float height = greatestHeight - neededHeight < kTitleRoom ? greatestHeight : neededHeight;
 
     SceneObject& sheet =
-        AddGroup(finish.bottomPanel->object(), "NextPictures").AlongTop(height - 1, {.top = drop}).object();
+        AddGroup(finish.layout->bottomPanel->object(), "NextPictures").AlongTop(height - 1, {.top = drop}).object();
     AddPanel(sheet, "Back", kLavenderPale, kRadiusSheet)
         .SetOutline(kLavender, kRim)
         .rect()
@@ -124,9 +125,10 @@ void BuildNextPicturesSheet(FinishScreenManager& finish, float drop, Action goTo
     AddMenuButton(tiles, finish, std::move(goToMenu));
 
     finish.nextPicsPanel = panel;
-    finish.freeModePanel->bannerClearance = drop + kTitleDrop + kTitleHeight + kSpaceM;
-    finish.freeModePanel->nextPicturePanel = sheet.Add<CanvasGroup>();
-    finish.freeModePanel->nextPicturesParent = tiles;
+    FinishScreenBottomPanel& bottomPanel = *finish.layout->freeModePanel;
+    bottomPanel.bannerClearance = drop + kTitleDrop + kTitleHeight + kSpaceM;
+    bottomPanel.nextPicturePanel = sheet.Add<CanvasGroup>();
+    bottomPanel.nextPicturesParent = tiles;
     finish.itemTemplate = {"Tile", BuildTile};
 }
 

@@ -79,6 +79,10 @@ NoticeToast& BuildNoticeToast(SceneObject& parent) {
     lines.alignment = Anchor::kLeft;
     toast.text = AddLabel(lines.object(), "Text", "", kStrong.In(kWhite));
     toast.detail = AddLabel(lines.object(), "Detail", "", kBody.Sized(kDetailTextSize).In(kLavender));
+    // Both rooms keep a margin at each side, around the pill's padding and its icon.
+    toast.detailIndent = 2 * kSpaceM + 2 * kSpaceL + kIconSize + kSpaceS;
+    toast.detailFace = kBody.face;
+    toast.detailTextSize = kDetailTextSize;
     return toast;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/TextLayout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "platform/Presenters.h"
 
@@ -12,9 +13,9 @@ class UiImage;
 /// Marks where a screen would have the notice stand, over something that nobody reads, in place of low on the screen.
 class NoticePlace : public Component {};
 
-/// Says for a moment what became of something that the player did: a share, or a result that came when the screen
-/// that asked for it had gone. It lives on the root object, above every scene: in the active NoticePlace, or else
-/// low on the screen, above the system bar and the banner, where the menu and the profile show only pictures. A
+/// Says for a moment what became of something that the player did: a save, a share, or a publication whose dialog
+/// had closed (FinishShares::Tell decides). It lives on the root object, above every scene: in the active NoticePlace,
+/// or else low on the screen, above the system bar and the banner, where the menu and the profile show only pictures. A
 /// message replaces the one that shows.
 class NoticeToast : public Platform::SharePresenter {
 public:
@@ -29,9 +30,15 @@ public:
     /// A second, smaller line; hidden when a message has none.
     Handle<Label> detail;
 
-    void ShowShared(bool linkCopied, const Path& sharedFile) override;
+    /// Canvas units of the pill's width that are not the second line's: its padding and the icon. With the line's
+    /// face and size they tell how much of a long path fits.
+    float detailIndent = 0;
+    FontFace detailFace = FontFace::Regular;
+    float detailTextSize = 40;
+
+    void ShowShared(bool linkCopied, const std::optional<Platform::SharedCopy>& copy) override;
     /// The icon is one of the icon font's names. A message that comes while the cover or an advert hides the screen
-    /// waits until the screen is seen.
+    /// waits until the cover has faded out altogether; every message is then fully shown for at least two seconds.
     void Show(std::string iconName, std::string message, std::string detailText = {});
 
 private:
