@@ -95,9 +95,10 @@ TEST_F(HttpLimits, AnUploadIsJudgedAsItArrivesAndNeverReachesTheResponderWhole) 
         const std::string chunk = Chunk(std::string(64 << 10, 'j'));
         std::size_t sent = 0;
         while (sent < (8 << 20) && client.Send(chunk)) sent += chunk.size();
-        const bool isCut = sent < (8 << 20) || !client.Send("0\r\n\r\n");
+        // What was sent may sit in the buffers of both ends, so the host need not have refused to take it.
+        client.Send("0\r\n\r\n");
         const std::optional<int> reply = client.Reply(10s);
-        EXPECT_TRUE(isCut || reply == 413) << "sent " << sent << ", reply " << reply.value_or(0);
+        EXPECT_TRUE(reply == 413 || client.IsClosed(10s)) << "reply " << reply.value_or(0);
     }
     EXPECT_THAT(host.Requests(kUploader), IsEmpty());
 }
