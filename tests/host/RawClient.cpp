@@ -2,12 +2,15 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
 
 #include "engine/base/Strings.h"
@@ -26,20 +29,41 @@ int MillisecondsUntil(Clock::time_point deadline) {
 
 }  // namespace
 
-RawClient::RawClient(int port, std::chrono::milliseconds patience) {
-    _socket = socket(AF_INET, SOCK_STREAM, 0);
-    const timeval limit{.tv_sec = patience.count() / 1000, .tv_usec = (patience.count() % 1000) * 1000};
-    setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        close(_socket);
-        throw std::runtime_error("Cannot connect");
+RawClient::RawClient(const std::string& address, int port, std::optional<Trust> trust,
+                     std::chrono::milliseconds patience) {
+    // A host that hangs up is what many of these tests are about, and is told by a failed write.
+    static const bool isPipeIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)isPipeIgnored;
+    addrinfo wanted{.ai_flags = AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0 || !found) {
+        throw std::runtime_error("Cannot find " + address);
     }
+    const timeval limit{.tv_sec = patience.count() / 1000, .tv_usec = (patience.count() % 1000) * 1000};
+    // A name such as localhost may stand for an IPv6 address before the IPv4 one that the host listens on.
+    for (const addrinfo* candidate = found; candidate && _socket < 0; candidate = candidate->ai_next) {
+        _socket = socket(candidate->ai_family, SOCK_STREAM, 0);
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        if (connect(_socket, candidate->ai_addr, candidate->ai_addrlen) != 0) {
+            close(_socket);
+            _socket = -1;
+        }
+    }
+    freeaddrinfo(found);
+    if (_socket < 0) throw std::runtime_error("Cannot connect");
     _context = SSL_CTX_new(TLS_client_method());
     _connection = SSL_new(_context);
     SSL_set_fd(_connection, _socket);
+    if (trust) {
+        SSL_CTX_load_verify_locations(_context, trust->authorityFile.c_str(), nullptr);
+        SSL_set_verify(_connection, SSL_VERIFY_PEER, nullptr);
+        X509_VERIFY_PARAM* check = SSL_get0_param(_connection);
+        if (X509_VERIFY_PARAM_set1_ip_asc(check, trust->name.c_str()) != 1) {
+            SSL_set_tlsext_host_name(_connection, trust->name.c_str());
+            X509_VERIFY_PARAM_set1_host(check, trust->name.c_str(), 0);
+        }
+    }
     if (SSL_connect(_connection) != 1) {
         SSL_free(_connection);
         SSL_CTX_free(_context);
@@ -88,6 +112,7 @@ std::optional<int> RawClient::Reply(std::chrono::milliseconds patience) {
         if (count <= 0) return std::nullopt;
         _buffered.append(bytes, static_cast<std::size_t>(count));
     }
+    _body = _buffered.substr(0, length);
     _buffered.erase(0, length);
     return ParseInt(head->substr(9, 3));
 }
