@@ -1,7 +1,9 @@
 #include "host/ConnectionWatch.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <unistd.h>
 
 #include <array>
 
@@ -45,8 +47,11 @@ bool ConnectionWatch::Admits(const sockaddr* address) const {
 }
 
 ConnectionWatch::Connection* ConnectionWatch::Opened(int socket, const sockaddr* address) {
+    // A copy of our own: its number cannot go to another file while we might cut it, whenever the server closes its
+    // own. Without one, the connection is left to the server's own time-out.
+    const int watched = socket < 0 ? -1 : fcntl(socket, F_DUPFD_CLOEXEC, 0);
     auto connection = std::make_unique<Connection>(
-        Connection{.socket = socket, .address = AddressText(address), .start = Clock::now()});
+        Connection{.socket = watched, .address = AddressText(address), .start = Clock::now()});
     Connection* const raw = connection.get();
     const std::scoped_lock lock(_mutex);
     ++_perAddress[raw->address];
@@ -56,6 +61,7 @@ ConnectionWatch::Connection* ConnectionWatch::Opened(int socket, const sockaddr*
 
 void ConnectionWatch::Closed(Connection* connection) {
     const std::scoped_lock lock(_mutex);
+    if (connection->socket >= 0) close(connection->socket);
     if (--_perAddress[connection->address] <= 0) _perAddress.erase(connection->address);
     _connections.erase(connection);
 }
@@ -79,7 +85,7 @@ void ConnectionWatch::Watch(std::stop_token stop) {
         for (auto& [key, connection] : _connections) {
             const auto limit = connection->phase == Phase::Head ? _limits.head : _limits.request;
             // The server sees the end of the stream, and closes the connection in its own time.
-            if (connection->phase != Phase::Answer && now - connection->start > limit) {
+            if (connection->socket >= 0 && connection->phase != Phase::Answer && now - connection->start > limit) {
                 shutdown(connection->socket, SHUT_RDWR);
             }
         }

@@ -32,6 +32,7 @@ public:
 
     /// One per connection, from its start to its close.
     struct Connection {
+        /// Our own copy of the server's, or -1.
         int socket = -1;
         std::string address;
         /// Where the current request stands, and since when its clock runs.
@@ -48,7 +49,6 @@ public:
     bool Admits(const sockaddr* address) const;
 
     Connection* Opened(int socket, const sockaddr* address);
-    /// Before its socket is closed, so that it is never cut once its number may belong to another file.
     void Closed(Connection* connection);
     void Reached(Connection& connection, Phase phase);
     /// The next request's clock starts.
