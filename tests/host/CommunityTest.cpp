@@ -154,6 +154,11 @@ TEST_F(CommunityTest, AVoteWaitsForAnOutsideWriterWhileListsGoOn) {
     Database outside(host.stateFolder() / "community.sqlite");
     outside.Run("BEGIN IMMEDIATE");
     auto vote = std::async(std::launch::async, [&] { return Visitor(host.ClientConfig()).Vote(kFox, "ann").status; });
+    for (int wait = 0; wait < 1000 && host.Requests("liker.php").empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Ample time for the vote to reach the database and fail, if it did not wait there.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     for (int list = 0; list < 3; ++list) EXPECT_EQ(visitor.List("random").size(), 1u);
     EXPECT_EQ(vote.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
     outside.Run("COMMIT");

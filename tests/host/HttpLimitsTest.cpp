@@ -138,10 +138,11 @@ TEST_F(HttpLimits, TricklingAndIdleConnectionsLeaveOthersAnswered) {
     for (int client = 0; client < kEachKind; ++client) {
         clients.emplace_back([&, port = port()] {
             try {
-                RawClient trickling(port);
+                // Patient, so that a host that serves a connection at a time has them all waiting.
+                RawClient trickling(port, 60s);
                 trickling.Send(Head("GET", "/"));
                 ++ready;
-                for (int round = 0; round < 60 && !isDone; ++round) {
+                for (int round = 0; round < 120 && !isDone; ++round) {
                     trickling.Send("X");
                     std::this_thread::sleep_for(500ms);
                 }
@@ -150,8 +151,8 @@ TEST_F(HttpLimits, TricklingAndIdleConnectionsLeaveOthersAnswered) {
         });
         clients.emplace_back([&, port = port()] {
             // As curl does, it keeps its connection for the next request.
-            if (FreshAnswer(port, 10s) == 200) ++ready;
-            for (int round = 0; round < 60 && !isDone; ++round) std::this_thread::sleep_for(500ms);
+            if (FreshAnswer(port, 60s) == 200) ++ready;
+            for (int round = 0; round < 120 && !isDone; ++round) std::this_thread::sleep_for(500ms);
         });
     }
     for (int wait = 0; wait < 300 && ready < 2 * kEachKind; ++wait) std::this_thread::sleep_for(100ms);
