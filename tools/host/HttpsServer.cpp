@@ -121,12 +121,14 @@ MHD_Result OnFormBytes(void* self, MHD_ValueKind, const char* name, const char* 
         exchange.field = &(exchange.request.fields[name] = {.fileName = fileName ? fileName : ""});
     }
     if (!exchange.field) return refuse({kBadRequest, "The form is malformed"});
-    if (exchange.heldByAll->fetch_add(count) + count > HttpsServer::kFormsAtOnce) {
-        exchange.heldByAll->fetch_sub(count);
+    // What the memory holds, which a growing string takes in steps ahead of its size.
+    const std::size_t before = exchange.field->value.capacity();
+    exchange.field->value.append(bytes, count);
+    const std::size_t grown = exchange.field->value.capacity() - before;
+    exchange.held += grown;
+    if (exchange.heldByAll->fetch_add(grown) + grown > HttpsServer::kFormsAtOnce) {
         return refuse({kUnavailable, "The host is busy: try again in a minute"});
     }
-    exchange.held += count;
-    exchange.field->value.append(bytes, count);
     if (exchange.field->fileName.empty() && exchange.field->value.size() > kLongestPlainField) {
         return refuse({kTooLarge, "The form is too large"});
     }
