@@ -1,3 +1,6 @@
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <csignal>
 
 #include "CommandLine.h"
@@ -8,6 +11,17 @@ namespace Tessarune::Host {
 namespace {
 
 constexpr int kHighestPort = 65535;
+// Above this, blocks come straight from the system and go straight back, so that a burst of uploads leaves nothing.
+constexpr int kLargestPooledBlock = 256 << 10;
+constexpr rlim_t kMostOpenFiles = 65536;
+
+/// Each connection is a file, and a host for many players keeps thousands open.
+void AllowManyConnections() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = std::max(files.rlim_cur, std::min(files.rlim_max, kMostOpenFiles));
+    setrlimit(RLIMIT_NOFILE, &files);
+}
 
 void ServeUntilStopped(const HostOptions& options) {
     // Blocked before any thread starts, so that all inherit it and only the wait below sees the signals.
@@ -16,6 +30,8 @@ void ServeUntilStopped(const HostOptions& options) {
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, number);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    mallopt(M_MMAP_THRESHOLD, kLargestPooledBlock);
+    AllowManyConnections();
     const DataHost host(options);
     fmt::print("Serving https://{}/ - start the game with --config {}\n", host.HostName(),
                host.ClientConfigFile().string());
@@ -47,7 +63,8 @@ int main(int argumentCount, char** arguments) {
         ->type_name("NAME[:PORT]");
     program
         .add_option("--listen", options.address,
-                    "Whoever can reach it and has the write key can publish and vote as anyone")
+                    "Whoever can reach it and has the write key can publish and vote as anyone. Beyond loopback it "
+                    "needs --public-host")
         ->type_name("ADDRESS")
         ->capture_default_str();
     program.callback([&] { ServeUntilStopped(options); });

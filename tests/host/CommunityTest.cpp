@@ -5,6 +5,7 @@
 #include <latch>
 
 #include "host/DataHost.h"
+#include "host/Database.h"
 #include "host/Visitor.h"
 #include "support/TestHost.h"
 
@@ -45,7 +46,8 @@ TEST_F(CommunityTest, APublishedPictureIsListedFetchedAndVotedOnUntilItIsReplace
 
 // A cache or a proxy between players and the host would hand such an address to everyone who asks after.
 TEST(CommunityAddresses, NameTheHostAsItIsConfiguredWhateverHostARequestNames) {
-    for (const std::string publicHost : {"", "pictures.example.org"}) {
+    for (const std::string publicHost :
+         {"", "pictures.example.org", "pictures.example.org:8443", "[2001:db8::1]:443", "192.0.2.7"}) {
         const TempFolder state;
         const DataHost host({.contentFolder = InstallFolder() / "content",
                              .stateFolder = state.path(),
@@ -144,6 +146,24 @@ TEST_F(CommunityTest, ThirtyTwoClientsLikingAtOnceLoseNoLike) {
     }
     clients.clear();
     EXPECT_EQ(visitor.Counts(kFox, "ann").body, "160|0");
+}
+
+// Such as a backup, or an operator looking at the database.
+TEST_F(CommunityTest, AVoteWaitsForAnOutsideWriterWhileListsGoOn) {
+    host.Publish(kFox, "ann", SmallPng());
+    Database outside(host.stateFolder() / "community.sqlite");
+    outside.Run("BEGIN IMMEDIATE");
+    auto vote = std::async(std::launch::async, [&] { return Visitor(host.ClientConfig()).Vote(kFox, "ann").status; });
+    for (int wait = 0; wait < 1000 && host.Requests("liker.php").empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Ample time for the vote to reach the database and fail, if it did not wait there.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int list = 0; list < 3; ++list) EXPECT_EQ(visitor.List("random").size(), 1u);
+    EXPECT_EQ(vote.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    outside.Run("COMMIT");
+    EXPECT_EQ(vote.get(), 200);
+    EXPECT_EQ(visitor.Counts(kFox, "ann").body, "1|0");
 }
 
 }  // namespace

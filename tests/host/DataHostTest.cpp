@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <csignal>
 #include <future>
 
@@ -131,6 +134,12 @@ TEST_F(HostProgram, WhatItAcknowledgedSurvivesBeingKilledAndItStopsCleanly) {
 }
 
 TEST_F(HostProgram, WhatStandsInTheWayOfAStartGetsOneLine) {
+    // Whether we or another program hold it, the cases that use the default port must still give their own reason.
+    const int defaultPort = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(kDefaultPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    bind(defaultPort, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    listen(defaultPort, 1);
+
     const std::string running = Json::parse(Start())["host"];
     const TempFolder other;
     Files::Write(other / "damaged/keys.json", "{\"readKey\":");
@@ -141,6 +150,8 @@ TEST_F(HostProgram, WhatStandsInTheWayOfAStartGetsOneLine) {
         {{"--state", other / "damaged"}, "keys.json"},
         {{"--state", other.path(), "--port", "many"}, "--port"},
         {{"--state", other.path(), "--public-host", "a/b"}, "a/b"},
+        {{"--state", other.path(), "--listen", "0.0.0.0"}, "--public-host"},
+        {{"--state", other.path(), "--listen", "::"}, "--public-host"},
     };
     for (const auto& [arguments, reason] : cases) {
         RunningProgram second("tessarune-host", arguments);
@@ -148,6 +159,17 @@ TEST_F(HostProgram, WhatStandsInTheWayOfAStartGetsOneLine) {
         EXPECT_THAT(second.Errors(), AllOf(HasSubstr(reason), MatchesRegex("[^\n]*\n")));
     }
     EXPECT_FALSE(Files::Exists(other / "client.json"));
+    close(defaultPort);
+}
+
+TEST_F(HostProgram, APublicHostIsANameOrAnAddressWithAPortInRange) {
+    for (const char* name : {"a/b", "pictures.example.org:0", "pictures.example.org:65536", "pictures.example.org:",
+                             "pictures.example.org:8x", "-pictures.example.org", "pictures..example.org", "[::1",
+                             "[::1]x", "::1", "pictures.example.org:443:443", "user@pictures.example.org"}) {
+        RunningProgram second("tessarune-host", {"--state", state.path(), "--port", "0", "--public-host", name});
+        EXPECT_EQ(second.Wait(), EXIT_FAILURE) << name;
+        EXPECT_THAT(second.Errors(), AllOf(HasSubstr(name), MatchesRegex("[^\n]*\n"))) << name;
+    }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(HostCheckTest, OnlyASuccessCountsAsAnAnswerAndTheFallbackIsTriedOnlyWitho
         host.Misbehave("", [primary, atPrimary = primaryStatus, atFallback = fallbackStatus](
                                const Host::Request& request, const Host::Responder& responder) {
             if (request.path != "/") return responder(request);
-            return Host::Reply{request.host == primary ? atPrimary : atFallback, "root"};
+            return Host::Reply{request.claimedHost == primary ? atPrimary : atFallback, "root"};
         });
         const std::size_t before = host.Requests().size();
 
@@ -41,7 +41,7 @@ TEST_F(HostCheckTest, OnlyASuccessCountsAsAnAnswerAndTheFallbackIsTriedOnlyWitho
         std::vector<std::string> hosts;
         const std::vector<Host::Request> requests = host.Requests();
         for (auto request = requests.begin() + before; request != requests.end(); ++request)
-            hosts.push_back(request->host);
+            hosts.push_back(request->claimedHost);
         EXPECT_EQ(hosts, probed);
         const bool usesFallback = probed.size() == 2 && answered;
         EXPECT_EQ(GameSessionData::needOverrideHost, usesFallback);

@@ -117,7 +117,6 @@ std::string TestHost::Post(const std::string& path, const std::string& pictureId
                            Host::Field file) {
     const Reply reply = _host->Answer(
         {.isPost = true,
-         .host = _hostName,
          .path = path,
          .fields = {
              {part, std::move(file)}, {"secret_key", {Md5Hex(_host->keys().write)}}, {"picture_id", {pictureId}}}});

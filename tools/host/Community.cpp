@@ -1,5 +1,6 @@
 #include "host/Community.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <openssl/crypto.h>
 
@@ -19,6 +20,11 @@ constexpr int kVersionsOfAPicture = 10;
 constexpr std::size_t kLongestName = 128;
 
 constexpr std::string_view kLiker = "liker.php";
+constexpr const char* kImagePart = "myimage";
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+// The signature and the header chunk, which gives the size.
+constexpr std::size_t kPngHeadSize = 33;
+constexpr int kHighestPort = 65535;
 constexpr std::string_view kImageEnding = ".png";
 // Clients find the picture id in an address by this mark, so the user id after it must not have it too.
 constexpr std::string_view kPictureMark = "_color";
@@ -68,17 +74,69 @@ bool IsDigest(std::string_view shown, std::string_view digest) {
     return shown.size() == digest.size() && CRYPTO_memcmp(shown.data(), digest.data(), digest.size()) == 0;
 }
 
-std::string PublicHost(std::string name) {
-    if (!IsPlain(name, "_-.:[]")) {
-        throw std::invalid_argument(fmt::format("Cannot name the host \"{}\" in an address", name));
+/// What can be told of an image from what has come of it so far.
+void RequireImageStart(std::string_view bytes) {
+    Require(bytes.size() <= Community::kLargestUpload, {kTooLarge, "The image is over 5 MB"});
+    if (bytes.size() < kPngHeadSize) {
+        Require(kPngSignature.starts_with(bytes.substr(0, kPngSignature.size())), {kBadRequest, "The image is no PNG"});
+        return;
     }
-    return name;
+    // From the header alone, since decoding is what a small file can make expensive.
+    const std::optional<Png::Size> size = Png::ReadSize(bytes);
+    Require(size.has_value(), {kBadRequest, "The image is no PNG"});
+    Require(size->width <= Community::kLargestSide && size->height <= Community::kLargestSide,
+            {kTooLarge, "The image is larger than the game would send"});
+}
+
+bool IsHostName(std::string_view name) {
+    const auto isLabel = [](std::string_view label) {
+        const auto isAllowed = [](unsigned char letter) { return std::isalnum(letter) || letter == '-'; };
+        return !label.empty() && label.size() <= 63 && !label.starts_with('-') && !label.ends_with('-') &&
+               std::all_of(label.begin(), label.end(), isAllowed);
+    };
+    const std::vector<std::string_view> labels = Split(name, '.');
+    return name.size() <= 253 && std::all_of(labels.begin(), labels.end(), isLabel);
+}
+
+bool IsAddress(int family, std::string_view text) {
+    std::array<unsigned char, sizeof(in6_addr)> address{};
+    return inet_pton(family, std::string(text).c_str(), address.data()) == 1;
+}
+
+bool IsPort(std::string_view text) {
+    const bool isDigits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                       [](unsigned char letter) { return std::isdigit(letter); });
+    const int port = isDigits ? ParseInt(text).value_or(0) : 0;
+    return port >= 1 && port <= kHighestPort;
+}
+
+bool IsPublicHost(std::string_view text) {
+    if (text.starts_with('[')) {
+        const std::size_t end = text.find(']');
+        if (end == std::string_view::npos || !IsAddress(AF_INET6, text.substr(1, end - 1))) return false;
+        const std::string_view rest = text.substr(end + 1);
+        return rest.empty() || (rest.starts_with(':') && IsPort(rest.substr(1)));
+    }
+    const std::size_t colon = text.find(':');
+    const std::string_view name = text.substr(0, colon);
+    if (colon != std::string_view::npos && !IsPort(text.substr(colon + 1))) return false;
+    return IsAddress(AF_INET, name) || IsHostName(name);
 }
 
 }  // namespace
 
+std::string CheckedPublicHost(std::string name) {
+    if (!IsPublicHost(name)) {
+        throw std::invalid_argument(fmt::format(
+            "Cannot name the host \"{}\" in an address: give a name or an address, and a port from 1 to {} if it is "
+            "not 443, such as pictures.example.org:8443 or [2001:db8::1]",
+            name, kHighestPort));
+    }
+    return name;
+}
+
 Community::Community(const Path& databaseFile, const AccessKeys& keys, std::string publicHost)
-    : _publicHost(PublicHost(std::move(publicHost))),
+    : _publicHost(CheckedPublicHost(std::move(publicHost))),
       _store(databaseFile),
       _readDigest(Md5Hex(keys.read)),
       _writeDigest(Md5Hex(keys.write)) {}
@@ -94,6 +152,16 @@ std::optional<Reply> Community::Answer(const Request& request) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<Reply> Community::Judge(const Request& head, const std::string& name, const Field& sofar) const {
+    if (name != kImagePart || !head.path.ends_with("/uploader/")) return std::nullopt;
+    try {
+        RequireImageStart(sofar.value);
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        return Reply{refusal.status, refusal.reason};
+    }
 }
 
 Reply Community::Route(const std::string& folder, std::string_view endpoint, const Request& request) {
@@ -131,15 +199,10 @@ Reply Community::List(const std::string& folder, const Request& request) {
 }
 
 Reply Community::Publish(const std::string& folder, const Request& request) {
-    Require(request.fields.contains("myimage"), {kBadRequest, "Expected the file part myimage"});
-    const Field& image = request.fields.at("myimage");
+    Require(request.fields.contains(kImagePart), {kBadRequest, "Expected the file part myimage"});
+    const Field& image = request.fields.at(kImagePart);
     const PostId id{folder, PictureId(request.Value("picture_id")), UserIdOfImage(image.fileName)};
-    Require(image.value.size() <= kLargestUpload, {kTooLarge, "The image is over 5 MB"});
-    // From the header alone, since decoding is what a small file can make expensive.
-    const std::optional<Png::Size> size = Png::ReadSize(image.value);
-    Require(size.has_value(), {kBadRequest, "The image is no PNG"});
-    Require(size->width <= kLargestSide && size->height <= kLargestSide,
-            {kTooLarge, "The image is larger than the game would send"});
+    RequireImageStart(image.value);
     Require(Png::IsWhole(image.value, kLargestSide), {kBadRequest, "The image is no PNG that players could load"});
 
     const std::string address = AddressOf(id);

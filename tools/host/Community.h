@@ -22,6 +22,10 @@ inline constexpr std::array<std::string_view, 3> kDataFolders{
 ///
 /// The protocol identifies no player: whoever has the write key can publish and vote under any id.
 /// Safe to call from any thread.
+/// `name` when it is a host name or address with an optional port, as it may stand in an address. Throws
+/// std::invalid_argument, with a line that says what is wrong, otherwise.
+std::string CheckedPublicHost(std::string name);
+
 class Community {
 public:
     static constexpr std::size_t kLargestUpload = 5 << 20;
@@ -35,6 +39,9 @@ public:
 
     /// Nothing for a path outside the community.
     std::optional<Reply> Answer(const Request& request);
+
+    /// Refuses an upload as soon as what has come of its image shows that it would be refused whole.
+    std::optional<Reply> Judge(const Request& head, const std::string& name, const Field& sofar) const;
 
 private:
     Reply Route(const std::string& folder, std::string_view endpoint, const Request& request);

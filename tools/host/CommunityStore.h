@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 
 #include "host/Database.h"
@@ -20,8 +21,8 @@ struct Post {
     std::string dislikes;
 };
 
-/// The published pictures and their counts. Safe to call from any thread; a change is on the disk when its call
-/// returns.
+/// The published pictures and their counts, kept as Database keeps them. Safe to call from any thread. Changes are
+/// made one at a time; reads each take a connection of their own, so that they never wait behind a change.
 class CommunityStore {
 public:
     explicit CommunityStore(const Path& file);
@@ -40,13 +41,17 @@ public:
     std::vector<Post> MostLiked(const std::string& folder, int most);
 
 private:
-    Database::Rows Run(const char* statement, std::initializer_list<Database::Value> values);
+    Database::Rows Read(const char* statement, std::initializer_list<Database::Value> values);
 
     /// The statement gives whole rows of the table of posts.
     std::vector<Post> Posts(const char* statement, std::initializer_list<Database::Value> values);
 
-    std::mutex _mutex;
-    Database _database;
+    Path _file;
+    std::mutex _writing;
+    Database _writer;
+    std::mutex _readersMutex;
+    /// Connections that no read uses now. There are never more than reads that ran at once.
+    std::vector<std::unique_ptr<Database>> _idleReaders;
 };
 
 }  // namespace Tessarune::Host

@@ -11,19 +11,31 @@
 namespace Tessarune::Host {
 namespace {
 
-/// Clients are given paths that hold in any working directory.
-HostOptions Checked(HostOptions options) {
-    if (!std::filesystem::is_directory(options.contentFolder)) {
-        throw FileError(fmt::format("Cannot serve {}: it is no folder", options.contentFolder.string()));
-    }
-    options.stateFolder = std::filesystem::absolute(options.stateFolder).lexically_normal();
-    return options;
-}
-
 /// An address that stands for all of the machine's is none to connect to.
 std::string Reachable(const std::string& address) {
     if (address == "0.0.0.0") return kLoopback;
     return address == "::" ? "::1" : address;
+}
+
+bool IsLoopback(const std::string& address) {
+    return address.starts_with("127.") || address == "::1" || address == "localhost";
+}
+
+HostOptions Checked(HostOptions options) {
+    if (!std::filesystem::is_directory(options.contentFolder)) {
+        throw FileError(fmt::format("Cannot serve {}: it is no folder", options.contentFolder.string()));
+    }
+    // Clients are given paths that hold in any working directory.
+    options.stateFolder = std::filesystem::absolute(options.stateFolder).lexically_normal();
+    if (!options.publicHost.empty()) {
+        CheckedPublicHost(options.publicHost);
+    } else if (!IsLoopback(options.address)) {
+        throw std::invalid_argument(fmt::format(
+            "Listening on {} needs --public-host NAME[:PORT], the name under which players reach the host: without "
+            "it the addresses of published pictures would name {}, which only this machine can reach",
+            options.address, Reachable(options.address)));
+    }
+    return options;
 }
 
 }  // namespace
@@ -40,7 +52,10 @@ DataHost::DataHost(HostOptions options)
     if (_options.interceptor) {
         responder = [this, host = responder](const Request& request) { return _options.interceptor(request, host); };
     }
-    _server.emplace(_options.address, _options.port, certificate, responder);
+    const FieldJudge judge = [this](const Request& head, const std::string& name, const Field& sofar) {
+        return _community->Judge(head, name, sofar);
+    };
+    _server.emplace(_options.address, _options.port, certificate, _options.limits, responder, judge);
     _community.emplace(_options.stateFolder / "community.sqlite", _keys,
                        _options.publicHost.empty() ? HostName() : _options.publicHost);
     _server->Serve();

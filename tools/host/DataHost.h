@@ -19,8 +19,9 @@ struct HostOptions {
     /// 0 takes a free one.
     int port = kDefaultPort;
     /// "name" or "name:port": where players reach the host, which the addresses of published pictures name. Behind a
-    /// proxy it is the proxy's. Empty stands for HostName().
+    /// proxy it is the proxy's. Empty stands for HostName(), and is refused unless the address is a loopback one.
     std::string publicHost;
+    ConnectionLimits limits;
     /// If set, it gets every request in place of the host, and may pass it on.
     std::function<Reply(const Request&, const Responder& host)> interceptor;
 };
@@ -28,7 +29,8 @@ struct HostOptions {
 /// The data host: the packed content and the community, over HTTPS. It serves from its creation until it goes.
 class DataHost {
 public:
-    /// Writes client.json once it listens. Throws an error that says what stands in the way.
+    /// Writes client.json once it listens. Throws an error that says what stands in the way; what is wrong with the
+    /// options is told before anything is done.
     explicit DataHost(HostOptions options);
 
     int port() const { return _server->port(); }

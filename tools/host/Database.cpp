@@ -5,6 +5,9 @@
 namespace Tessarune::Host {
 namespace {
 
+// Long enough for an outside reader or a backup to finish a step.
+constexpr int kBusyMilliseconds = 5000;
+
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (const auto* number = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *number);
     if (const auto* blob = std::get_if<Database::Blob>(&value)) {
@@ -21,8 +24,10 @@ Database::Database(Path file) : _file(std::move(file)) {
     const int result = sqlite3_open(_file.c_str(), &connection);
     _connection.reset(connection);
     Expect(result, SQLITE_OK);
+    Expect(sqlite3_busy_timeout(_connection.get(), kBusyMilliseconds), SQLITE_OK);
     Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = FULL");
+    // With the log, a commit need not wait for the disk: only a checkpoint syncs, and every vote is not one.
+    Run("PRAGMA synchronous = NORMAL");
 }
 
 Database::Rows Database::Run(const char* statement, std::initializer_list<Value> values) {
@@ -46,7 +51,8 @@ Database::Rows Database::Run(const char* statement, std::initializer_list<Value>
 }
 
 void Database::InTransaction(const std::function<void()>& changes) {
-    Run("BEGIN");
+    // Takes the lock for writing at once, so that waiting for it is all that a busy database costs.
+    Run("BEGIN IMMEDIATE");
     try {
         changes();
         Run("COMMIT");

@@ -12,8 +12,9 @@
 
 namespace Tessarune::Host {
 
-/// One connection to an SQLite file, for one thread at a time. A change is on the disk when its call returns.
-/// Every failure throws FileError.
+/// One connection to an SQLite file, for one thread at a time. A change survives the program being killed once its call
+/// returns; a power cut may take the last few, and never leaves the file damaged. Readers do not wait for writers,
+/// and a writer waits a few seconds for another to finish before it fails. Every failure throws FileError.
 class Database {
 public:
     struct Blob {

@@ -14,7 +14,9 @@ enum Status {
     kNotFound = 404,
     kMethodNotAllowed = 405,
     kTooLarge = 413,
-    kServerError = 500
+    kHeadTooLarge = 431,
+    kServerError = 500,
+    kUnavailable = 503
 };
 
 struct Field {
@@ -25,8 +27,9 @@ struct Field {
 
 struct Request {
     bool isPost = false;
-    /// The name and port under which the client reached us.
-    std::string host;
+    /// What the client's Host header says. Any client can write anything there, so nothing that the host gives out is
+    /// made from it; it tells only which of the host's names a client used.
+    std::string claimedHost;
     /// Decoded, and without the query.
     std::string path;
     /// Path and query as they were sent. It can hold a key's digest, so it is never logged.
@@ -48,5 +51,10 @@ struct Reply {
 
 /// Called from many threads at once.
 using Responder = std::function<Reply(const Request&)>;
+
+/// Looks at a field of a form while it arrives, with what has come of it so far. A reply refuses the request at once,
+/// before the rest of it is read. Called from many threads at once.
+using FieldJudge =
+    std::function<std::optional<Reply>(const Request& head, const std::string& name, const Field& sofar)>;
 
 }  // namespace Tessarune::Host
