@@ -167,6 +167,7 @@ struct Window::Context {
     ~Context() {
         if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
+        if (lossWatch) lossWatch->AwaitErrors();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };

@@ -13,10 +13,13 @@ namespace {
 
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
+using Sync = int (*)(Display*, int);
 
 std::atomic<unsigned long> watchedWindow = 0;
 std::atomic<bool> isLost = false;
 ErrorHandler previousHandler = nullptr;
+Display* watchedDisplay = nullptr;
+Sync sync = nullptr;
 
 void NoteLoss(std::string_view how) {
     if (!isLost.exchange(true))
@@ -35,10 +38,10 @@ int OnError(Display* display, XErrorEvent* error) {
     return previousHandler ? previousHandler(display, error) : 0;
 }
 
-SetErrorHandler FindSetErrorHandler() {
+const SharedLibrary* X11() {
     try {
         static const SharedLibrary x11("libX11.so.6");
-        return x11.TryFind<SetErrorHandler>("XSetErrorHandler");
+        return &x11;
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -50,8 +53,11 @@ WindowLossWatch::WindowLossWatch(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    const SetErrorHandler setErrorHandler = FindSetErrorHandler();
+    const SharedLibrary* x11 = X11();
+    const auto setErrorHandler = x11 ? x11->TryFind<SetErrorHandler>("XSetErrorHandler") : nullptr;
     if (!setErrorHandler) return;
+    sync = x11->TryFind<Sync>("XSync");
+    watchedDisplay = info.info.x11.display;
     watchedWindow = info.info.x11.window;
     isLost = false;
     previousHandler = setErrorHandler(OnError);
@@ -67,6 +73,10 @@ void WindowLossWatch::Handle(const SDL_Event& event) const {
     if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
     const XEvent& x = event.syswm.msg->msg.x11.event;
     if (x.type == DestroyNotify && x.xdestroywindow.window == watchedWindow) NoteLoss("it was destroyed");
+}
+
+void WindowLossWatch::AwaitErrors() const {
+    if (sync && watchedDisplay) sync(watchedDisplay, 0);
 }
 
 bool WindowLossWatch::IsWindowLost() const {

@@ -19,6 +19,10 @@ public:
     /// Give it every SDL_SYSWMEVENT.
     void Handle(const SDL_Event& event) const;
     bool IsWindowLost() const;
+    /// Waits for the X server's answers to every request made so far, so that an error about the lost window reaches
+    /// this watch's handler. Call it after the window is destroyed and before the video stops: stopping puts back
+    /// the handler that was there before SDL, and an error that came in after that would end the program.
+    void AwaitErrors() const;
 };
 
 }  // namespace Tessarune
