@@ -24,11 +24,11 @@ std::string AddressText(const sockaddr* address) {
     return text.data();
 }
 
+}  // namespace
+
 bool IsLoopback(const std::string& address) {
     return address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
 }
-
-}  // namespace
 
 ConnectionWatch::ConnectionWatch(ConnectionLimits limits)
     : _limits(limits), _watcher([this](std::stop_token stop) { Watch(stop); }) {}

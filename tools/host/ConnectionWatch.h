@@ -23,6 +23,9 @@ struct ConnectionLimits {
     int perAddress = 64;
 };
 
+/// Whether the address, as a connection's `address` spells it, is this machine's own.
+bool IsLoopback(const std::string& address);
+
 /// Knows every open connection of a server, how far its current request has come and from where it came, and cuts
 /// those that take longer than the limits allow. Its thread wakes a few times a second and does nothing else.
 /// Safe to call from any thread.

@@ -6,13 +6,13 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
 #include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/base/Owned.h"
 #include "engine/base/Strings.h"
+#include "host/FormAllowance.h"
 #include "host/Workers.h"
 
 namespace Tessarune::Host {
@@ -44,13 +44,15 @@ struct Exchange {
 
     /// Gives back what the form held of the forms' shared allowance.
     void Release() {
-        if (held) heldByAll->fetch_sub(held);
+        if (held) allowance->Give(address, held);
         held = 0;
         request.fields.clear();
     }
 
     ConnectionWatch::Connection* connection = nullptr;
-    std::atomic<std::size_t>* heldByAll = nullptr;
+    FormAllowance* allowance = nullptr;
+    /// The client's, kept for the allowance, which outlives the connection's record.
+    std::string address;
     const FieldJudge* judge = nullptr;
     Request request;
     MHD_PostProcessor* form = nullptr;
@@ -126,7 +128,7 @@ MHD_Result OnFormBytes(void* self, MHD_ValueKind, const char* name, const char* 
     exchange.field->value.append(bytes, count);
     const std::size_t grown = exchange.field->value.capacity() - before;
     exchange.held += grown;
-    if (exchange.heldByAll->fetch_add(grown) + grown > HttpsServer::kFormsAtOnce) {
+    if (!exchange.allowance->Take(exchange.address, grown)) {
         return refuse({kUnavailable, "The host is busy: try again in a minute"});
     }
     if (exchange.field->fileName.empty() && exchange.field->value.size() > kLongestPlainField) {
@@ -203,6 +205,7 @@ struct HttpsServer::Parts {
 
     MHD_Result Begin(MHD_Connection* connection, Exchange& exchange, const char* path, std::string_view method) {
         exchange.connection = &ConnectionOf(connection);
+        exchange.address = exchange.connection->address;
         watch.Reached(*exchange.connection, Phase::Body);
         const char* claimedHost = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST);
         exchange.request = {.isPost = method == MHD_HTTP_METHOD_POST,
@@ -279,7 +282,7 @@ struct HttpsServer::Parts {
                                 const char*, const char* bytes, std::size_t* count, void** slot) {
         Parts& parts = *static_cast<Parts*>(self);
         if (!*slot) {
-            auto* exchange = new Exchange{.heldByAll = &parts.heldByForms, .judge = &parts.judge};
+            auto* exchange = new Exchange{.allowance = &parts.allowance, .judge = &parts.judge};
             *slot = exchange;
             return parts.Begin(connection, *exchange, path, method);
         }
@@ -323,7 +326,7 @@ struct HttpsServer::Parts {
     FieldJudge judge;
     std::string certificateText;
     std::string keyText;
-    std::atomic<std::size_t> heldByForms = 0;
+    FormAllowance allowance{kFormsAtOnce, kFormsFromOneAddress};
     std::mutex stopping;
     std::optional<Workers> workers;
     int listening = -1;

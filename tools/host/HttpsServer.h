@@ -15,8 +15,10 @@ class HttpsServer {
 public:
     /// A form over this size gets 413 and never reaches the responder.
     static constexpr std::size_t kLargestForm = 6 << 20;
-    /// What the forms that are arriving may hold together; those that would pass it get 503.
+    /// What the forms that are arriving may hold together, and those from one address other than loopback: about
+    /// three whole forms. A form that would pass either gets 503.
     static constexpr std::size_t kFormsAtOnce = 160 << 20;
+    static constexpr std::size_t kFormsFromOneAddress = 20 << 20;
 
     /// Port 0 takes a free one. Throws when it cannot listen. Clients that connect wait until Serve, so that what
     /// the responder needs can be made once the port is known.
