@@ -8,21 +8,17 @@
 #include "engine/ui/UiImage.h"
 #include "scenes/Theme.h"
 #include "stories/FinishStory.h"
-#include "support/TestHost.h"
 
 namespace Tessarune {
 namespace {
 
 using namespace Coloring;
 
-class FinishLookStory : public FinishStory, public testing::WithParamInterface<Setting> {};
+class FinishLookStory : public FinishInSettingStory {};
 
 TEST_P(FinishLookStory, ThePictureGlidesExactlyIntoItsFrameAndEverythingIsInReach) {
     const Setting& setting = GetParam();
-    const TestHost host;
-    player.UseHost(host);
-    OpenInSetting(player, setting);
-    Paint(30);
+    OpenAndPaint();
 
     const Camera& camera = scene().touchCamera->camera();
     const Vec2 corner = camera.WorldToScreen({3, 3});

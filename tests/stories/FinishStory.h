@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "coloring/ColoringFreeModeManager.h"
 #include "coloring/GeneralColoringManager.h"
 #include "coloring/fills/FreeModeFrontMeshesManager.h"
@@ -8,6 +10,7 @@
 #include "core/GameManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/Player.h"
+#include "support/TestHost.h"
 
 namespace Tessarune {
 
@@ -94,17 +97,27 @@ inline void PrintTo(const Setting& setting, std::ostream* out) {
     *out << setting.name;
 }
 
-/// Opens the picture; with a banner, in the launch after a first picture was opened, where the banner comes.
-inline void OpenInSetting(Player& player, const Setting& setting) {
-    player.options.screen = setting.screen;
-    player.options.language = setting.language;
-    player.deviceOptions.realAds = setting.hasBanner;
-    player.OpenPicture(setting.picture);
-    if (setting.hasBanner) {
-        player.RestartGame();
-        player.WaitFor("AdBanner");
+/// The finish screen on one device, language and picture at a time, against a host of its own.
+class FinishInSettingStory : public FinishStory, public testing::WithParamInterface<Setting> {
+protected:
+    /// Opens the setting's picture and paints the roomiest regions; with a banner, in the launch after a first
+    /// picture was opened, where the banner comes.
+    void OpenAndPaint() {
+        const Setting& setting = GetParam();
+        player.UseHost(host.emplace());
+        player.options.screen = setting.screen;
+        player.options.language = setting.language;
+        player.deviceOptions.realAds = setting.hasBanner;
         player.OpenPicture(setting.picture);
+        if (setting.hasBanner) {
+            player.RestartGame();
+            player.WaitFor("AdBanner");
+            player.OpenPicture(setting.picture);
+        }
+        Paint(30);
     }
-}
+
+    std::optional<TestHost> host;
+};
 
 }  // namespace Tessarune

@@ -3,14 +3,13 @@
 #include "engine/ui/Label.h"
 #include "platform/desktop/DesktopShareSheet.h"
 #include "stories/FinishStory.h"
-#include "support/TestHost.h"
 
 namespace Tessarune {
 namespace {
 
 using namespace Coloring;
 
-class ShareNoticeStory : public FinishStory, public testing::WithParamInterface<Setting> {
+class ShareNoticeStory : public FinishInSettingStory {
 protected:
     /// As the desktop shares, with a link, into the gallery given or the device's, and waits for the notice to settle.
     void Share(const Path& file = {}, Platform::Gallery& gallery = FakeDevice::gallery()) {
@@ -58,10 +57,7 @@ protected:
 
 TEST_P(ShareNoticeStory, SaysWhereTheSharedFileIsAndCoversNothingToRead) {
     const Setting& setting = GetParam();
-    const TestHost host;
-    player.UseHost(host);
-    OpenInSetting(player, setting);
-    Paint(30);
+    OpenAndPaint();
     player.Tap("TopBar/Done");
     WaitForButtons();
     player.WaitUntil("the video", [] { return Files::Exists(Pathes::GetPathToShareVideo()); });
