@@ -24,7 +24,7 @@ void Finish(Transfer& transfer, WebResponse response) {
 }
 
 /// Why the request must end now, if it must.
-std::optional<std::string> FindTimeOut(Transfer& transfer) {
+std::optional<std::string> FindTimeOut(const Transfer& transfer) {
     const WebRequestOptions& options = transfer.exchange->options;
     const double now = GameTime();
     const auto hasPassed = [now](double limit, double since) { return limit > 0 && now - since >= limit; };
@@ -32,11 +32,8 @@ std::optional<std::string> FindTimeOut(Transfer& transfer) {
         return "Request timeout";
     }
     // Over the last seconds alone, so that bytes sent long ago, however many, buy no time now.
-    const double windowStart = now - WebRequestOptions::kLeastRateWindow;
-    if (options.leastRate <= 0 || windowStart < transfer.startTime) return std::nullopt;
-    std::deque<Transfer::Progress>& progress = transfer.progress;
-    while (progress.size() > 1 && progress[1].time <= windowStart) progress.pop_front();
-    const auto moved = static_cast<double>(transfer.seenBytes - progress.front().bytes);
+    if (options.leastRate <= 0 || now - WebRequestOptions::kLeastRateWindow < transfer.startTime) return std::nullopt;
+    const auto moved = static_cast<double>(transfer.seenBytes - transfer.progress.front().bytes);
     if (moved < options.leastRate * WebRequestOptions::kLeastRateWindow) return "The host answers too slowly";
     return std::nullopt;
 }
@@ -115,7 +112,12 @@ void WebClient::DeliverFinished() {
 
 void WebClient::NoteProgress() {
     const double now = GameTime();
+    const double windowStart = now - WebRequestOptions::kLeastRateWindow;
     for (const auto& transfer : _transfers) {
+        // Only the last seconds are judged, so only their samples and the one before them are kept, however long the
+        // transfer runs.
+        std::deque<Transfer::Progress>& progress = transfer->progress;
+        while (progress.size() > 1 && progress[1].time <= windowStart) progress.pop_front();
         const std::size_t bytes = transfer->exchange->receivedBytes + transfer->exchange->sentBytes;
         if (std::exchange(transfer->seenBytes, bytes) == bytes) continue;
         transfer->lastProgressTime = now;
